@@ -1,0 +1,35 @@
+# The two commands of the README:
+#   make play   installs what is missing, builds and starts the game
+#   make test   installs what is missing, builds and runs every test
+BUILD ?= build/release
+JOBS ?= $(shell nproc)
+CMAKE_FLAGS ?=
+
+.PHONY: play test test-asan bench setup configure build fuzz clean
+
+setup:
+	@bash scripts/setup.sh
+
+configure: setup
+	@cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS) > /dev/null
+
+build: configure
+	@cmake --build $(BUILD) -j $(JOBS)
+
+play: build
+	$(BUILD)/src/powderline $(ARGS)
+
+test: build
+	@bash scripts/run-tests.sh $(BUILD) $(JOBS)
+
+test-asan:
+	@$(MAKE) test BUILD=build/asan CMAKE_FLAGS="-DPOWDERLINE_SANITIZE=ON -DPOWDERLINE_BENCH=OFF"
+
+bench: build
+	@bash scripts/run-benchmarks.sh $(BUILD)
+
+fuzz:
+	@$(MAKE) build BUILD=build/fuzz CMAKE_FLAGS="-DPOWDERLINE_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_C_COMPILER=clang -DPOWDERLINE_BENCH=OFF"
+
+clean:
+	rm -rf build

@@ -1,0 +1,7 @@
+#include "cameras/CameraTypes.h"
+
+namespace Orvane {
+
+void CameraTypes::Register(pl::ComponentRegistry&) {}
+
+}  // namespace Orvane

@@ -1,0 +1,12 @@
+#pragma once
+// Registers this folder's component types with the scene loader.
+#include "platform/core/ComponentRegistry.h"
+
+namespace Orvane {
+
+class CameraTypes {
+ public:
+  static void Register(pl::ComponentRegistry& registry);
+};
+
+}  // namespace Orvane

@@ -1,0 +1,12 @@
+#pragma once
+// Registers every game component type, folder by folder.
+#include "platform/core/ComponentRegistry.h"
+
+namespace Orvane {
+
+class GameModule {
+ public:
+  static void Register(pl::ComponentRegistry& registry);
+};
+
+}  // namespace Orvane

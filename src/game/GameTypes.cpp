@@ -1,0 +1,7 @@
+#include "game/GameTypes.h"
+
+namespace Orvane {
+
+void GameTypes::Register(pl::ComponentRegistry&) {}
+
+}  // namespace Orvane

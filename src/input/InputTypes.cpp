@@ -1,0 +1,7 @@
+#include "input/InputTypes.h"
+
+namespace Orvane {
+
+void InputTypes::Register(pl::ComponentRegistry&) {}
+
+}  // namespace Orvane

@@ -1,0 +1,7 @@
+#include "localisation/LocalisationTypes.h"
+
+namespace Orvane {
+
+void LocalisationTypes::Register(pl::ComponentRegistry&) {}
+
+}  // namespace Orvane

@@ -1,0 +1,7 @@
+#include "persistence/PersistenceTypes.h"
+
+namespace Orvane {
+
+void PersistenceTypes::Register(pl::ComponentRegistry&) {}
+
+}  // namespace Orvane

@@ -1,0 +1,27 @@
+#include "platform/core/Clock.h"
+
+#include <algorithm>
+
+namespace pl {
+
+int Clock::BeginFrame(double realSeconds) {
+  ++frameCount_;
+  unscaledDeltaTime_ = std::max(0.0, realSeconds);
+  realTime_ += unscaledDeltaTime_;
+  deltaTime_ = std::min(unscaledDeltaTime_, kMaxFrameTime) * timeScale_;
+  gameTime_ += deltaTime_;
+  if (deltaTime_ <= 0.0) return 0;
+  accumulator_ += deltaTime_;
+  // A little slack so that sums like 6 x 1/60 count as 5 whole steps.
+  int steps = static_cast<int>((accumulator_ + 1e-9) / kFixedStep);
+  accumulator_ = std::max(0.0, accumulator_ - steps * kFixedStep);
+  return steps;
+}
+
+void Clock::EndFixedStep() {
+  inFixedStep_ = false;
+  fixedTime_ += kFixedStep;
+  ++fixedStepCount_;
+}
+
+}  // namespace pl

@@ -1,0 +1,46 @@
+#include "platform/input/DeviceInput.h"
+
+#include "platform/core/Runtime.h"
+
+namespace pl {
+
+DeviceInput* DeviceInput::Get() {
+  Runtime* r = Runtime::TryCurrent();
+  return r ? r->Get<DeviceInput>() : nullptr;
+}
+
+void DeviceInput::BeginFrame() {
+  prevKeys_ = keys_;
+  prevPad_ = pad_;
+  prevPointerHeld_ = pointerHeld_;
+  text_.clear();
+}
+
+void DeviceInput::ClearAll() {
+  keys_.fill(false);
+  pad_ = PadState{};
+  touches_.clear();
+  pointerHeld_ = false;
+}
+
+bool DeviceInput::KeyFromName(const std::string& name, Key& out) {
+  static const struct {
+    const char* name;
+    Key key;
+  } table[] = {{"Up", Key::Up},         {"Down", Key::Down},           {"Left", Key::Left},
+               {"Right", Key::Right},   {"A", Key::A},                 {"B", Key::B},
+               {"X", Key::X},           {"Y", Key::Y},                 {"Space", Key::Space},
+               {"Escape", Key::Escape}, {"LeftShift", Key::LeftShift}, {"RightShift", Key::RightShift},
+               {"Return", Key::Return}, {"Tab", Key::Tab},             {"Backspace", Key::Backspace},
+               {"W", Key::W},           {"S", Key::S},                 {"D", Key::D},
+               {"Q", Key::Q},           {"E", Key::E},                 {"Z", Key::Z},
+               {"C", Key::C},           {"F11", Key::F11}};
+  for (auto& e : table)
+    if (name == e.name) {
+      out = e.key;
+      return true;
+    }
+  return false;
+}
+
+}  // namespace pl

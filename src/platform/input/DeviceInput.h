@@ -1,0 +1,103 @@
+#pragma once
+// What the devices report this frame: keys held, the active game pad, the
+// primary pointer, touches and the accelerometer. Backends (SDL, scripted
+// input) write it at the start of each frame; the game's input state reads it.
+//
+// Screen coordinates are pixels with the origin at the bottom-left corner of
+// the window and y up.
+#include <array>
+#include <string>
+#include <vector>
+
+#include "platform/core/Math.h"
+#include "platform/core/Service.h"
+
+namespace pl {
+
+enum class Key {
+  Up, Down, Left, Right, A, B, X, Y, Space, Escape, LeftShift, RightShift, Return, Tab, Backspace,
+  W, S, D, Q, E, Z, C, F11, LeftAlt, RightAlt, LeftControl, RightControl,
+  Count
+};
+
+// The face buttons follow the pad's positions: a = bottom, b = right, x = left, y = top.
+struct PadState {
+  bool connected = false;
+  bool a = false, b = false, x = false, y = false;
+  bool start = false, back = false, lb = false, rb = false;
+  bool up = false, down = false, left = false, right = false;
+  float lx = 0, ly = 0, rx = 0, ry = 0;  // -1..1, y up
+  float lt = 0, rt = 0;                  // 0..1
+};
+
+enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
+
+struct Touch {
+  int fingerId = 0;
+  Vector2 position;       // screen pixels
+  Vector2 deltaPosition;  // since the previous frame
+  TouchPhase phase = TouchPhase::Began;
+};
+
+class DeviceInput : public Service {
+ public:
+  static DeviceInput* Get();  // the running one, or null
+
+  bool GetKey(Key k) const { return keys_[static_cast<size_t>(k)]; }
+  bool GetKeyDown(Key k) const { return keys_[static_cast<size_t>(k)] && !prevKeys_[static_cast<size_t>(k)]; }
+  bool GetKeyUp(Key k) const { return !keys_[static_cast<size_t>(k)] && prevKeys_[static_cast<size_t>(k)]; }
+  // The pad used most recently; all false when none is connected.
+  const PadState& pad() const { return pad_; }
+  const PadState& previousPad() const { return prevPad_; }
+  int touchCount() const { return static_cast<int>(touches_.size()); }
+  const Touch& GetTouch(int i) const { return touches_.at(static_cast<size_t>(i)); }
+  const std::vector<Touch>& touches() const { return touches_; }
+  bool touchSupported() const { return touchSupported_; }
+  Vector2 pointerPosition() const { return pointer_; }
+  bool pointerHeld() const { return pointerHeld_; }
+  bool pointerPressed() const { return pointerHeld_ && !prevPointerHeld_; }
+  bool pointerReleased() const { return !pointerHeld_ && prevPointerHeld_; }
+  // In units of g, device frame; (0, 0, -1) lying flat. Absent on most desktops.
+  Vector3 acceleration() const { return acceleration_; }
+  bool accelerometerPresent() const { return accelerometer_; }
+  Vector2 screenSize() const { return screen_; }
+  // Text typed this frame (UTF-8).
+  const std::string& textInput() const { return text_; }
+
+  void PollPlatform() override { BeginFrame(); }
+
+  // Backends: start a frame (previous values kept for the Down/Up readings),
+  // then write what the devices say.
+  void BeginFrame();
+  void SetKey(Key k, bool down) { keys_[static_cast<size_t>(k)] = down; }
+  void SetPad(const PadState& p) { pad_ = p; }
+  void SetTouches(std::vector<Touch> t) { touches_ = std::move(t); }
+  void SetTouchSupported(bool on) { touchSupported_ = on; }
+  void SetPointer(Vector2 p, bool held) {
+    pointer_ = p;
+    pointerHeld_ = held;
+  }
+  void SetAcceleration(Vector3 a, bool present) {
+    acceleration_ = a;
+    accelerometer_ = present;
+  }
+  void SetScreenSize(Vector2 s) { screen_ = s; }
+  void AppendText(const std::string& t) { text_ += t; }
+  void ClearAll();
+
+  static bool KeyFromName(const std::string& name, Key& out);
+
+ private:
+  std::array<bool, static_cast<size_t>(Key::Count)> keys_{}, prevKeys_{};
+  PadState pad_, prevPad_;
+  std::vector<Touch> touches_;
+  bool touchSupported_ = false;
+  Vector2 pointer_;
+  bool pointerHeld_ = false, prevPointerHeld_ = false;
+  Vector3 acceleration_{0, 0, -1};
+  bool accelerometer_ = false;
+  Vector2 screen_{1280, 720};
+  std::string text_;
+};
+
+}  // namespace pl

@@ -1,0 +1,7 @@
+#include "services/ServiceTypes.h"
+
+namespace Orvane {
+
+void ServiceTypes::Register(pl::ComponentRegistry&) {}
+
+}  // namespace Orvane
