@@ -87,6 +87,14 @@ class Runtime {
   void SetLaunchScene(std::string name) { launchScene_ = std::move(name); }
   const std::string& launchScene() const { return launchScene_; }
 
+  // Screen size in pixels (the window service sets it).
+  int screenWidth() const { return screenWidth_; }
+  int screenHeight() const { return screenHeight_; }
+  void SetScreenSize(int w, int h) {
+    screenWidth_ = w;
+    screenHeight_ = h;
+  }
+
   void RequestQuit() { quit_ = true; }
   bool quitRequested() const { return quit_; }
   // Backgrounding (focus lost) and resuming: OnApplicationPause to every component.
@@ -119,6 +127,7 @@ class Runtime {
   std::vector<Provider> providers_;
   std::function<double()> realTime_;
   std::string launchScene_;
+  int screenWidth_ = 1280, screenHeight_ = 720;
   bool quit_ = false;
   bool paused_ = false;
 };
