@@ -1,0 +1,45 @@
+#include "platform/audio/AudioClip.h"
+
+#include "platform/audio/AudioDecoder.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/core/Log.h"
+#include "platform/core/Runtime.h"
+
+namespace pl {
+
+std::shared_ptr<AudioClip> AudioClip::Load(const std::string& name) {
+  Runtime* r = Runtime::TryCurrent();
+  AudioSystem* a = r ? r->Get<AudioSystem>() : nullptr;
+  if (!a) {
+    Log::Write("Audio clip '" + name + "' not loaded: no audio service");
+    return nullptr;
+  }
+  return a->LoadClip(name, r->resources());
+}
+
+std::shared_ptr<AudioClip> AudioClip::Decode(const std::string& name, const std::vector<uint8_t>& bytes,
+                                             std::string* error) {
+  AudioDecoder::Pcm pcm;
+  std::string why;
+  bool ok = false;
+  if (AudioDecoder::IsOgg(bytes)) {
+    ok = AudioDecoder::DecodeOgg(bytes, pcm, why);
+  } else if (AudioDecoder::IsWav(bytes)) {
+    ok = AudioDecoder::DecodeWav(bytes, pcm, why);
+  } else {
+    why = "neither OGG nor WAV";
+  }
+  if (!ok) {
+    if (error) *error = why;
+    return nullptr;
+  }
+  return Create(name, pcm.channels, pcm.frequency, std::move(pcm.samples));
+}
+
+std::shared_ptr<AudioClip> AudioClip::Create(const std::string& name, int channels, int frequency,
+                                             std::vector<int16_t> interleaved) {
+  if (channels < 1 || channels > 2 || frequency <= 0) return nullptr;
+  return std::shared_ptr<AudioClip>(new AudioClip(name, channels, frequency, std::move(interleaved)));
+}
+
+}  // namespace pl

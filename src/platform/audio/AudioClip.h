@@ -1,0 +1,43 @@
+#pragma once
+// A decoded sound: 16-bit PCM, mono or stereo, kept in memory. Clips are
+// packaged resources looked up by name: "audio/NAME.ogg", then "audio/NAME.wav".
+// A clip loaded twice in one run is the same object (the audio service keeps
+// them); a missing or undecodable clip gives null and one log line.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace pl {
+
+class AudioClip {
+ public:
+  // Null (and one log line per name) when neither file exists or decodes.
+  static std::shared_ptr<AudioClip> Load(const std::string& name);
+  // A clip from OGG Vorbis or RIFF WAV bytes (told apart by their header);
+  // null with `error` set when they do not decode.
+  static std::shared_ptr<AudioClip> Decode(const std::string& name, const std::vector<uint8_t>& bytes,
+                                           std::string* error = nullptr);
+  // A clip from interleaved samples (tests, generated sounds, video sound).
+  static std::shared_ptr<AudioClip> Create(const std::string& name, int channels, int frequency,
+                                           std::vector<int16_t> interleaved);
+
+  const std::string& name() const { return name_; }
+  // Seconds at pitch 1.
+  float length() const { return frequency_ > 0 ? static_cast<float>(frames()) / static_cast<float>(frequency_) : 0.0f; }
+  int channels() const { return channels_; }
+  int frequency() const { return frequency_; }  // sample frames per second
+  size_t frames() const { return channels_ > 0 ? samples_.size() / static_cast<size_t>(channels_) : 0; }
+  const std::vector<int16_t>& samples() const { return samples_; }
+
+ private:
+  AudioClip(std::string name, int channels, int frequency, std::vector<int16_t> interleaved)
+      : name_(std::move(name)), channels_(channels), frequency_(frequency), samples_(std::move(interleaved)) {}
+
+  std::string name_;
+  int channels_ = 1;
+  int frequency_ = 44100;
+  std::vector<int16_t> samples_;
+};
+
+}  // namespace pl

@@ -1,0 +1,53 @@
+#pragma once
+// The sound card through OpenAL Soft: one device and context, a fixed pool of
+// sources (voices), and one buffer per clip, uploaded when the clip first
+// plays and released once the clip is gone and no voice uses it.
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/audio/AudioBackend.h"
+
+namespace pl {
+
+class OpenAlBackend final : public AudioBackend {
+ public:
+  static constexpr int kVoices = 32;
+
+  // Null with `why` set when the device (null = the default one) or a
+  // context cannot be opened.
+  static std::unique_ptr<OpenAlBackend> Open(const char* deviceName, std::string* why);
+  ~OpenAlBackend() override;
+
+  const char* name() const override { return "openal"; }
+  int Start(const std::shared_ptr<AudioClip>& clip, float offset, float gain, float pitch, bool loop) override;
+  void Set(int voice, float gain, float pitch, bool loop) override;
+  void SetPaused(int voice, bool paused) override;
+  void Seek(int voice, float offset) override;
+  void Stop(int voice) override;
+  void SetMasterGain(float gain) override;
+  void EndFrame() override;
+
+ private:
+  struct Buffer {
+    std::weak_ptr<AudioClip> clip;
+    unsigned int id = 0;
+    int users = 0;
+  };
+  struct Voice {
+    unsigned int source = 0;
+    const AudioClip* clip = nullptr;  // null = free
+  };
+
+  OpenAlBackend() = default;
+  unsigned int BufferFor(const std::shared_ptr<AudioClip>& clip);
+  bool Valid(int voice) const { return voice >= 0 && voice < static_cast<int>(voices_.size()) && voices_[voice].clip; }
+
+  void* device_ = nullptr;
+  void* context_ = nullptr;
+  std::vector<Voice> voices_;
+  std::unordered_map<const AudioClip*, Buffer> buffers_;
+};
+
+}  // namespace pl
