@@ -1,0 +1,48 @@
+#pragma once
+// What the render service hands a drawing backend each frame. Only the
+// service and the backends include this.
+#include <cstdint>
+#include <vector>
+
+#include "platform/core/Math.h"
+#include "platform/render/RenderStats.h"
+
+namespace pl {
+
+class Camera;
+class Light;
+class Material;
+class Mesh;
+class ParticleSystem;
+class SpriteBatch;
+struct RenderSettings;
+
+struct DrawItem {
+  const Mesh* mesh;
+  const Material* material;
+  Matrix4x4 model;
+  float distance;  // from the camera, for sorting transparent items
+};
+
+struct CameraPass {
+  const Camera* camera;
+  const RenderSettings* settings;
+  const Light* sun;  // may be null
+  const std::vector<DrawItem>* opaque;
+  const std::vector<DrawItem>* transparent;  // far to near
+  const std::vector<const ParticleSystem*>* particles;
+};
+
+class RenderBackend {
+ public:
+  virtual ~RenderBackend() = default;
+  // Start of the frame: the drawable size in pixels.
+  virtual void BeginFrame(int width, int height, RenderStats& stats) = 0;
+  virtual void DrawCamera(const CameraPass& pass, RenderStats& stats) = 0;
+  // Screen-pixel sprites (canvas, GUI) over the whole screen.
+  virtual void DrawSprites(const SpriteBatch& batch, RenderStats& stats) = 0;
+  // The finished frame as RGBA rows, top row first.
+  virtual bool ReadPixels(std::vector<uint8_t>& rgba, int& width, int& height) = 0;
+};
+
+}  // namespace pl

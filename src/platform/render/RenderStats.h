@@ -1,0 +1,12 @@
+#pragma once
+// What the last frame cost the GPU.
+namespace pl {
+
+struct RenderStats {
+  int drawCalls = 0;
+  long long triangles = 0;
+  int visibleRenderers = 0;  // after culling, over every camera
+  int cameras = 0;
+};
+
+}  // namespace pl

@@ -1,0 +1,92 @@
+#pragma once
+// The render service: knows every camera, renderer and light of the running
+// world, culls per camera and hands the visible work to a backend (OpenGL in
+// a window; none headless, where nothing is drawn).
+//
+// Per frame (Runtime frame step 6):
+//  1. Render(): empty the canvas batch and the GUI list, reset the GUI state;
+//     draw each enabled camera in increasing depth (sky, opaque, transparent,
+//     particles). The canvas service fills canvas() in its own Render().
+//  2. The OnGUI passes record GUI::DrawTexture calls.
+//  3. Present(): draw the canvas batch, then the GUI list (by depth).
+#include <memory>
+#include <vector>
+
+#include "platform/core/Service.h"
+#include "platform/render/RenderSettings.h"
+#include "platform/render/RenderStats.h"
+#include "platform/render/SpriteBatch.h"
+
+namespace pl {
+
+class Camera;
+class Light;
+class Renderer;
+class RenderBackend;
+class StaticBatcher;
+class Texture;
+
+class RenderSystem : public Service {
+ public:
+  // backend null = headless.
+  explicit RenderSystem(std::unique_ptr<RenderBackend> backend);
+  ~RenderSystem() override;
+
+  // The running one, or null.
+  static RenderSystem* Get();
+
+  bool drawing() const { return backend_ != nullptr; }
+  RenderSettings& settings() { return settings_; }
+  SpriteBatch& canvas() { return canvas_; }
+  const RenderStats& lastFrame() const { return stats_; }
+  RenderBackend* backend() const { return backend_.get(); }
+
+  // The renderers `camera` draws this frame (enabled, in its mask, within
+  // its layer's cull distance, inside its view), static ones included
+  // individually. Works headless.
+  void CollectVisible(const Camera& camera, std::vector<Renderer*>& out) const;
+
+  const std::vector<Camera*>& cameras() const { return cameras_; }
+  Light* sun() const;
+
+  // Registration by the components themselves.
+  void Add(Camera* c);
+  void Remove(Camera* c);
+  void Add(Light* l);
+  void Remove(Light* l);
+  void Add(Renderer* r);
+  void Remove(Renderer* r);
+  // A static renderer was added, removed or switched: merge again.
+  void StaticsChanged();
+
+  // GUI::DrawTexture lands here (screen pixels, corners already transformed).
+  void RecordGui(const Vector2 corners[4], const Texture* texture, Color color, int depth);
+
+  void Render() override;
+  void Present() override;
+  const char* reportName() const override { return "render"; }
+  void Report(ReportObject& out) override;
+
+ private:
+  struct GuiQuad {
+    Vector2 corners[4];
+    const Texture* texture;
+    Color color;
+    int depth;
+    int order;
+  };
+
+  std::unique_ptr<RenderBackend> backend_;
+  RenderSettings settings_;
+  SpriteBatch canvas_;
+  SpriteBatch guiBatch_;
+  std::vector<GuiQuad> gui_;
+  std::vector<Camera*> cameras_;
+  std::vector<Light*> lights_;
+  std::vector<Renderer*> renderers_;
+  std::unique_ptr<StaticBatcher> statics_;
+  RenderStats stats_;
+  RenderSystem* previous_ = nullptr;
+};
+
+}  // namespace pl
