@@ -15,6 +15,10 @@ void Component::setEnabled(bool on) {
   if (owner_) owner_->world().ComponentEnabledChanged(this);
 }
 
+void Component::RefreshRunnable() {
+  runnable_ = started_ && enabled_ && !destroyRequested_ && owner_ && owner_->activeInHierarchy();
+}
+
 bool Component::isActiveAndEnabled() const { return enabled_ && owner_ && owner_->activeInHierarchy(); }
 
 bool Component::HandleMessage(const std::string& name, const Message& arg) {

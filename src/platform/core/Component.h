@@ -32,6 +32,11 @@ class Component : public Object {
   void setEnabled(bool on);
   bool isActiveAndEnabled() const;
   bool started() const { return started_; }
+  static constexpr unsigned kFixedUpdateStep = 1, kUpdateStep = 2, kLateUpdateStep = 4, kOnGUIStep = 8;
+  bool stepUnused(unsigned step) const { return (unusedSteps_ & step) != 0; }
+  // Started, enabled, on an active object and not being destroyed: what the
+  // per-frame steps check, kept up to date on every change of those.
+  bool runnable() const { return runnable_; }
 
   // Reads this component's settings from scene data. Unknown or mistyped fields
   // are reported by the loader with file, object and field.
@@ -41,10 +46,12 @@ class Component : public Object {
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
-  virtual void FixedUpdate() {}
-  virtual void Update() {}
-  virtual void LateUpdate() {}
-  virtual void OnGUI() {}
+  // The per-frame steps a type does not override mark themselves unused the
+  // first time they run, and the world stops calling them.
+  virtual void FixedUpdate() { unusedSteps_ |= kFixedUpdateStep; }
+  virtual void Update() { unusedSteps_ |= kUpdateStep; }
+  virtual void LateUpdate() { unusedSteps_ |= kLateUpdateStep; }
+  virtual void OnGUI() { unusedSteps_ |= kOnGUIStep; }
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
   virtual void OnTriggerEnter(Collider&) {}
@@ -78,6 +85,9 @@ class Component : public Object {
   bool awoken_ = false;
   bool started_ = false;
   bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not yet
+  unsigned unusedSteps_ = 0;
+  bool runnable_ = false;
+  void RefreshRunnable();
   std::vector<std::pair<std::string, MessageHandler>> handlers_;
 };
 

@@ -91,6 +91,7 @@ class GameObject final : public Object {
   bool activeInHierarchy_ = false;  // false until the world activates it
   bool persistent_ = false;
   bool live_ = false;  // lifecycle has begun (false while a scene is being staged)
+  bool dying_ = false;  // torn down; freed when the world compacts
   std::vector<std::unique_ptr<Component>> components_;
   std::shared_ptr<const DataNode> sourceData_;
   std::string sourceFile_;

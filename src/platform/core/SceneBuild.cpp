@@ -93,7 +93,7 @@ GameObject* SceneBuild::BuildObject(const std::shared_ptr<const DataNode>& nodeP
       if (!comp) throw SceneError(cwhere + ": unknown component type");
       comp->typeName_ = type;
       Component* raw = g->AddComponent(std::move(comp));
-      auto cnode = std::make_shared<DataNode>(c);
+      auto cnode = nodePtr->Sub(c);
       ComponentData data(cnode, cwhere, this, g);
       data.Ignore("type");
       if (c.contains("enabled")) {
@@ -116,7 +116,7 @@ GameObject* SceneBuild::BuildObject(const std::shared_ptr<const DataNode>& nodeP
   if (node.contains("children")) {
     const json& kids = node["children"];
     if (!kids.is_array()) throw SceneError(where + ": field 'children': expected an array");
-    for (const json& k : kids) BuildObject(std::make_shared<DataNode>(k), &g->transform(), path);
+    for (const json& k : kids) BuildObject(nodePtr->Sub(k), &g->transform(), path);
   }
   return g;
 }

@@ -13,9 +13,15 @@ namespace pl {
 class Runtime;
 class SceneManager;
 
+// A value inside a parsed file; the file's whole tree stays alive while any
+// node of it does, so nodes are shared without copying.
 struct DataNode {
-  explicit DataNode(nlohmann::json v) : value(std::move(v)) {}
-  nlohmann::json value;
+  explicit DataNode(nlohmann::json v) : root(std::make_shared<const nlohmann::json>(std::move(v))), value(*root) {}
+  DataNode(std::shared_ptr<const nlohmann::json> r, const nlohmann::json& v) : root(std::move(r)), value(v) {}
+  std::shared_ptr<DataNode> Sub(const nlohmann::json& child) const { return std::make_shared<DataNode>(root, child); }
+
+  std::shared_ptr<const nlohmann::json> root;
+  const nlohmann::json& value;
 };
 
 class SceneBuild {

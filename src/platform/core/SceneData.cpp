@@ -238,7 +238,7 @@ void ComponentData::ReadObjectRefAt(const std::string& field, size_t i, std::fun
 ComponentData ComponentData::Child(const std::string& field) {
   const json* n = Field(field);
   if (n && !(*n).is_object()) Fail(field, "expected an object");
-  auto sub = std::make_shared<DataNode>(n ? *n : json::object());
+  auto sub = n ? node_->Sub(*n) : std::make_shared<DataNode>(json::object());
   return ComponentData(sub, where_ + "." + field, build_, self_);
 }
 
@@ -252,7 +252,7 @@ size_t ComponentData::ArraySize(const std::string& field) {
 ComponentData ComponentData::Element(const std::string& field, size_t index) {
   const json* n = Field(field);
   if (!n || !(*n).is_array() || index >= (*n).size()) Fail(field, "no element " + std::to_string(index));
-  auto sub = std::make_shared<DataNode>((*n).at(index));
+  auto sub = node_->Sub((*n).at(index));
   return ComponentData(sub, where_ + "." + field + "[" + std::to_string(index) + "]", build_, self_);
 }
 

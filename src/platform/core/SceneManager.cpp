@@ -83,13 +83,14 @@ bool SceneManager::LoadSceneFromText(const std::string& name, const std::string&
 bool SceneManager::Build(const std::string& name, const std::string& text, const std::string& file) {
   SceneBuild b(runtime_, *this, file);
   try {
-    json j = json::parse(text);
+    auto root = std::make_shared<DataNode>(json::parse(text));
+    const json& j = root->value;
     if (!j.is_object()) throw SceneError(file + ": a scene file must be a JSON object");
     for (auto it = j.begin(); it != j.end(); ++it)
       if (it.key() != "objects" && it.key() != "comment") throw SceneError(file + ": unknown field '" + it.key() + "'");
-    if (!j.contains("objects") || !j["objects"].is_array())
+    if (!j.contains("objects") || !j.at("objects").is_array())
       throw SceneError(file + ": field 'objects': expected an array");
-    for (auto& o : j["objects"]) b.BuildObject(std::make_shared<DataNode>(o), nullptr, "");
+    for (auto& o : j.at("objects")) b.BuildObject(root->Sub(o), nullptr, "");
     b.ResolveRefs();
   } catch (const json::parse_error& e) {
     runtime_.world().DiscardStaged(b.staged);
@@ -125,8 +126,8 @@ Template SceneManager::TemplateFromText(const std::string& text, const std::stri
     Log::Write(file + ": not valid JSON");
     return {};
   }
-  if (j.contains("object")) j = j["object"];
-  return Template(std::make_shared<DataNode>(std::move(j)), file);
+  json object = j.contains("object") ? j["object"] : j;
+  return Template(std::make_shared<DataNode>(std::move(object)), file);
 }
 
 Template SceneManager::LoadTemplate(const std::string& name) {

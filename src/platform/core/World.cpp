@@ -102,11 +102,13 @@ void World::ActivateChanged(GameObject* g, bool nowActive) {
       }
       StopCoroutines(c);
     }
+    c->RefreshRunnable();
   }
 }
 
 void World::ComponentEnabledChanged(Component* c) {
   GameObject& g = c->gameObject();
+  c->RefreshRunnable();
   if (!g.live_ || !g.activeInHierarchy()) return;
   if (c->enabled_ && !c->enabledCalled_) {
     c->enabledCalled_ = true;
@@ -116,6 +118,7 @@ void World::ComponentEnabledChanged(Component* c) {
     c->enabledCalled_ = false;
     c->OnDisable();
   }
+  c->RefreshRunnable();
 }
 
 void World::Destroy(Object* target, float delay) {
@@ -131,6 +134,7 @@ void World::Destroy(Object* target, float delay) {
   }
   if (target->destroyRequested_) return;
   target->destroyRequested_ = true;
+  if (auto* c = dynamic_cast<Component*>(target)) c->RefreshRunnable();
   pendingDestroy_.emplace_back(target);
 }
 
@@ -187,6 +191,7 @@ void World::RunStarts() {
     Component* c = pendingStart_[i];
     if (!c || c->started_ || c->destroyRequested() || !c->isActiveAndEnabled()) continue;
     c->started_ = true;
+    c->RefreshRunnable();
     c->Start();
   }
   pendingStart_.clear();
@@ -194,29 +199,29 @@ void World::RunStarts() {
 
 namespace {
 template <class F>
-void ForEachRunning(const std::vector<Component*>& comps, F&& f) {
+void ForEachRunning(const std::vector<Component*>& comps, unsigned step, F&& f) {
   size_t n = comps.size();
   for (size_t i = 0; i < n && i < comps.size(); ++i) {
     Component* c = comps[i];
-    if (c && c->started() && c->enabled() && !c->destroyRequested() && c->gameObject().activeInHierarchy()) f(c);
+    if (c && c->runnable() && !c->stepUnused(step)) f(c);
   }
 }
 }  // namespace
 
 void World::RunFixedUpdate() {
-  ForEachRunning(components_, [](Component* c) { c->FixedUpdate(); });
+  ForEachRunning(components_, Component::kFixedUpdateStep, [](Component* c) { c->FixedUpdate(); });
 }
 void World::RunUpdate() {
-  ForEachRunning(components_, [](Component* c) { c->Update(); });
+  ForEachRunning(components_, Component::kUpdateStep, [](Component* c) { c->Update(); });
 }
 void World::RunLateUpdate() {
-  ForEachRunning(components_, [](Component* c) { c->LateUpdate(); });
+  ForEachRunning(components_, Component::kLateUpdateStep, [](Component* c) { c->LateUpdate(); });
 }
 void World::RunOnGUI() {
-  ForEachRunning(components_, [](Component* c) { c->OnGUI(); });
+  ForEachRunning(components_, Component::kOnGUIStep, [](Component* c) { c->OnGUI(); });
 }
 void World::RunApplicationPause(bool paused) {
-  ForEachRunning(components_, [paused](Component* c) { c->OnApplicationPause(paused); });
+  ForEachRunning(components_, 0, [paused](Component* c) { c->OnApplicationPause(paused); });
 }
 
 CoroutineRef World::StartCoroutine(Component* owner, Coroutine c) {
@@ -321,9 +326,10 @@ void World::FlushDestroys() {
     }
   }
   if (any || componentsDirty_) {
-    components_.erase(std::remove(components_.begin(), components_.end(), nullptr), components_.end());
-    objects_.erase(std::remove_if(objects_.begin(), objects_.end(), [](auto& o) { return o == nullptr; }),
-                   objects_.end());
+    auto gone = [](Component* c) { return c == nullptr || c->gameObject().dying_; };
+    components_.erase(std::remove_if(components_.begin(), components_.end(), gone), components_.end());
+    pendingStart_.erase(std::remove_if(pendingStart_.begin(), pendingStart_.end(), gone), pendingStart_.end());
+    objects_.erase(std::remove_if(objects_.begin(), objects_.end(), [](auto& o) { return o->dying_; }), objects_.end());
     componentsDirty_ = false;
   }
   flushing_ = false;
@@ -336,6 +342,7 @@ void World::Teardown(GameObject* g) {
   for (size_t i = 0; i < g->components_.size(); ++i) {
     Component* c = g->components_[i].get();
     StopCoroutines(c);
+    c->runnable_ = false;
     try {
       if (wasActive && c->enabledCalled_) {
         c->enabledCalled_ = false;
@@ -352,26 +359,18 @@ void World::Teardown(GameObject* g) {
 
 void World::DestroyNow(GameObject* g) {
   Teardown(g);
-  // Collect the tree, detach it, then free it.
-  std::vector<GameObject*> tree;
+  // Mark the tree; the world frees it in one pass once the batch is done.
   std::vector<Transform*> stack{&g->transform()};
   while (!stack.empty()) {
     Transform* t = stack.back();
     stack.pop_back();
-    tree.push_back(&t->gameObject());
+    t->gameObject().dying_ = true;
     for (Transform* c : t->children()) stack.push_back(c);
   }
   if (g->transform().parent()) {
     g->live_ = false;  // no activation walk while detaching
     g->transform().SetParent(nullptr, false);
   }
-  std::unordered_set<GameObject*> dead(tree.begin(), tree.end());
-  for (Component*& c : components_)
-    if (c && dead.count(&c->gameObject())) c = nullptr;
-  for (Component*& c : pendingStart_)
-    if (c && dead.count(&c->gameObject())) c = nullptr;
-  for (auto& o : objects_)
-    if (o && dead.count(o.get())) o.reset();
   componentsDirty_ = true;
 }
 

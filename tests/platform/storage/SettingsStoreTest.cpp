@@ -1,0 +1,102 @@
+// The SQLite settings store: values, defaults, reopen, and a killed writer.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "platform/storage/SqliteSettingsStore.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class SettingsStoreTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = fs::temp_directory_path() / ("pl-settings-" + std::to_string(::getpid()) + "-" +
+                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    path = (dir / "settings.db").string();
+  }
+  void TearDown() override { fs::remove_all(dir); }
+  fs::path dir;
+  std::string path;
+};
+
+TEST_F(SettingsStoreTest, ValuesDefaultsAndDeletesSurviveAReopen) {
+  {
+    auto s = pl::SqliteSettingsStore::Open(path);
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->GetInt("missing", 7), 7);
+    EXPECT_EQ(s->GetString("missing", "dflt"), "dflt");
+    s->SetInt("tokens", 1234);
+    s->SetString("/snowprefs0.txt", "line one\nline two\r\n'; DROP TABLE prefs; --");
+    s->SetInt("gone", 1);
+    s->DeleteKey("gone");
+    s->SetString("flip", "text");
+    s->SetInt("flip", 5);  // a key holds one value: the latest, of its own type
+  }
+  auto s = pl::SqliteSettingsStore::Open(path);
+  ASSERT_NE(s, nullptr);
+  EXPECT_EQ(s->GetInt("tokens"), 1234);
+  EXPECT_EQ(s->GetString("/snowprefs0.txt"), "line one\nline two\r\n'; DROP TABLE prefs; --");
+  EXPECT_FALSE(s->HasKey("gone"));
+  EXPECT_EQ(s->GetInt("flip"), 5);
+  EXPECT_EQ(s->GetString("flip", "none"), "none");
+  EXPECT_EQ(s->GetString("tokens", "n/a"), "n/a");  // an integer key read as text gives the default
+}
+
+TEST_F(SettingsStoreTest, EveryCommittedWriteSurvivesAKilledProcess) {
+  int fds[2];
+  ASSERT_EQ(::pipe(fds), 0);
+  pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    ::close(fds[0]);
+    auto s = pl::SqliteSettingsStore::Open(path);
+    for (int i = 1;; ++i) {
+      s->SetInt("counter", i);
+      s->SetString("k" + std::to_string(i % 50), std::to_string(i));
+      // Tell the parent what is committed: each Set returned.
+      if (::write(fds[1], &i, sizeof i) != sizeof i) ::_exit(1);
+    }
+  }
+  ::close(fds[1]);
+  int last = 0, v = 0;
+  while (last < 300 && ::read(fds[0], &v, sizeof v) == sizeof v) last = v;
+  ::kill(child, SIGKILL);
+  ::waitpid(child, nullptr, 0);
+  // Drain what the child reported before it died.
+  while (::read(fds[0], &v, sizeof v) == sizeof v) last = v;
+  ::close(fds[0]);
+
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+  sqlite3_stmt* st = nullptr;
+  sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &st, nullptr);
+  ASSERT_EQ(sqlite3_step(st), SQLITE_ROW);
+  EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)), "ok");
+  sqlite3_finalize(st);
+  sqlite3_close(db);
+
+  auto s = pl::SqliteSettingsStore::Open(path);
+  ASSERT_NE(s, nullptr);
+  EXPECT_GE(s->GetInt("counter"), last);  // nothing reported as written is lost
+  EXPECT_LE(s->GetInt("counter"), last + 1);
+  EXPECT_EQ(s->GetString("k" + std::to_string(last % 50)), std::to_string(last));
+}
+
+TEST_F(SettingsStoreTest, AFileThatIsNotADatabaseIsAClearError) {
+  FILE* f = std::fopen(path.c_str(), "wb");
+  std::fputs("this is not sqlite at all, just a text file that happens to be here", f);
+  std::fclose(f);
+  std::string error;
+  EXPECT_EQ(pl::SqliteSettingsStore::Open(path, &error), nullptr);
+  EXPECT_NE(error.find(path), std::string::npos);
+}
+
+}  // namespace
