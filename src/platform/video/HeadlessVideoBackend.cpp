@@ -1,0 +1,55 @@
+#include "platform/video/HeadlessVideoBackend.h"
+
+#include <cmath>
+#include <exception>
+
+#include "platform/core/Log.h"
+#include "platform/core/Runtime.h"
+#include "platform/core/SceneData.h"
+#include "platform/core/SceneManager.h"
+
+namespace pl {
+
+namespace {
+
+class HeadlessStream final : public VideoStream {
+ public:
+  HeadlessStream(double length, int w, int h) : length_(length), width_(w), height_(h) {}
+  double length() const override { return length_; }
+  int width() const override { return width_; }
+  int height() const override { return height_; }
+  bool FrameAt(double, VideoFrame&) override { return false; }
+
+ private:
+  double length_;
+  int width_, height_;
+};
+
+}  // namespace
+
+std::unique_ptr<VideoStream> HeadlessVideoBackend::Open(const std::string& clipName) {
+  std::string file = "video/" + clipName + ".json";
+  Runtime& rt = Runtime::Current();
+  auto text = rt.resources().ReadText(file);
+  if (!text) return nullptr;
+  Template t = rt.scenes().TemplateFromText(*text, file);
+  if (!t) return nullptr;
+  float length = 0;
+  int width = 0, height = 0;
+  try {
+    ComponentData d(t.node(), file, nullptr, nullptr);
+    d.Read("length", length);
+    d.Read("width", width);
+    d.Read("height", height);
+  } catch (const std::exception& e) {
+    Log::Write(e.what());
+    return nullptr;
+  }
+  if (!(length > 0) || !std::isfinite(length)) {
+    Log::Write(file + ": field 'length': expected a positive number of seconds");
+    return nullptr;
+  }
+  return std::make_unique<HeadlessStream>(length, width, height);
+}
+
+}  // namespace pl
