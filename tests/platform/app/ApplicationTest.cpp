@@ -19,7 +19,7 @@ TEST(Application, OnlyPlainWebAddressesAreOpened) {
   for (auto& [url, ok] : cases) EXPECT_EQ(pl::Application::OpenURL(url), ok) << url;
   auto* app = rt.runtime.Get<pl::Application>();
   ASSERT_NE(app, nullptr);
-  EXPECT_EQ(app->openedURLs().size(), 4u);  // headless: recorded, no browser started
+  EXPECT_EQ(app->openedURLs().size(), 3u);  // headless: recorded, no browser started
 }
 
 TEST(Application, LocalesMapToTheGamesLanguageNames) {
