@@ -1,0 +1,29 @@
+#pragma once
+// One promo clip and its end screen (a record of a VideoAdList; its name is
+// its identifier).
+#include <string>
+
+#include "platform/core/Math.h"
+
+// How the video screen's layout is scaled to the device.
+enum class MatchMode { Fit = 0, Width = 1, Height = 2 };
+
+class VideoAd {
+ public:
+  static constexpr const char* kDefaultRewardText = "Support the Orvane Patreon";
+  // The maker's home page (the visit button's default target).
+  static constexpr const char* kMakerHomePage = "https://orvane.example/";
+
+  std::string name;
+  // Clip resource name below "video/".
+  std::string videoClip;
+  MatchMode matchMode = MatchMode::Fit;
+  std::string rewardText = kDefaultRewardText;
+  // A web address, or "#" followed by a menu name.
+  std::string rewardURL = kMakerHomePage;
+  // Picture on the end screen (a texture name; "" = none).
+  std::string rewardTexture;
+  // Last day of the year (1..366) on which the clip plays; -1 = always.
+  int expireDayOfYear = -1;
+  pl::Color buttonColor{0, 0, 1, 1};
+};
