@@ -1,0 +1,84 @@
+// Calls out to the controller's neighbours. Components of other folders are
+// found at run time by their registered type name and reached by by-name
+// messages ("DoAction", "RefreshUI", "StartCountdown" to "MenuControl"), so a
+// missing neighbour simply makes its call do nothing.
+#include "game/GameControl.h"
+#include "game/MissionRider.h"
+#include "game/NamedComponents.h"
+#include "game/TextFormat.h"
+#include "localisation/oTranslate.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Runtime.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/Texture.h"
+
+namespace Orvane {
+
+std::string GameControl::Translate(const std::string& id) { return TextFormat::Translate(id); }
+
+void GameControl::InitNeighbours() { oTranslate::Initialize(englishFont, otherFont, ""); }
+
+void GameControl::InitAnalytics() {}
+
+std::string GameControl::CurrentLanguage() const { return oTranslate::language; }
+
+static pl::Component* Menu(pl::Ref<pl::Component>& ref) {
+  if (!ref) ref = NamedComponents::Find("MenuControl");
+  return ref.get();
+}
+
+void GameControl::DoAction(const std::string& action) {
+  if (pl::Component* m = Menu(menuControl)) m->HandleMessage("DoAction", pl::Message(action));
+}
+
+void GameControl::RefreshMenus() {
+  if (pl::Component* m = Menu(menuControl)) m->HandleMessage("RefreshUI", pl::Message());
+}
+
+void GameControl::StartMenuCountdown() {
+  if (pl::Component* m = Menu(menuControl)) m->HandleMessage("StartCountdown", pl::Message());
+}
+
+std::string GameControl::RiderAction() {
+  if (!boarder) return "";
+  if (auto* rider = dynamic_cast<MissionRider*>(boarder.get())) return rider->riderAction();
+  return "";
+}
+
+pl::GameObject* GameControl::MainCamera() {
+  pl::Camera* cam = pl::Camera::main();
+  return cam ? &cam->gameObject() : nullptr;
+}
+
+pl::AudioSource* GameControl::MusicSource() {
+  pl::GameObject* cam = MainCamera();
+  return cam ? cam->GetComponent<pl::AudioSource>() : nullptr;
+}
+
+void GameControl::PlayMusic(bool play) {
+  pl::AudioSource* music = MusicSource();
+  if (!music) return;
+  if (play)
+    music->Play();
+  else
+    music->Stop();
+}
+
+void GameControl::DressModel(const std::string& objectName, const std::string& textureName) {
+  pl::GameObject* obj = pl::GameObject::Find(objectName);
+  pl::Renderer* r = obj ? obj->GetComponent<pl::Renderer>() : nullptr;
+  if (!r) return;
+  if (pl::Material* m = r->material()) m->mainTexture = pl::Texture::Load(textureName);
+}
+
+void GameControl::CrossFadeMenuRider(const std::string& /*clip*/, float /*fadeSeconds*/) {}
+
+void GameControl::SubscribeVideoEvents() {}
+void GameControl::UnsubscribeVideoEvents() {}
+bool GameControl::VideoIsReady() { return false; }
+void GameControl::VideoShow(const std::string&) {}
+void GameControl::AnalyticsAdEnded() {}
+void GameControl::InputStartHeld(bool& held) { held = false; }
+
+}  // namespace Orvane

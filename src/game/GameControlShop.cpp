@@ -1,0 +1,129 @@
+// Shop and loadout: buying, putting in use, dressing the rider models, the
+// four grab slots, the menu rider's animations, and resetting the slot.
+//
+// Invariants these keep: exactly one boards entry is 10 and it is the one at
+// activeBoard (the same for outfits); a grab entry of 10 x (s + 1) and
+// activeGrabs[s] name the same grab. Callers (the selection screens) have
+// already checked ids and affordability.
+#include "game/GameControl.h"
+#include "persistence/GamePrefs.h"
+#include "platform/core/Log.h"
+#include "platform/core/Runtime.h"
+#include "platform/core/SceneManager.h"
+
+namespace Orvane {
+
+namespace {
+
+bool InRange(size_t size, int i) { return i >= 0 && static_cast<size_t>(i) < size; }
+
+}  // namespace
+
+bool GameControl::checkGold() const {
+  for (int m : medals)
+    if (m != 1) return false;
+  return true;
+}
+
+void GameControl::buyBoard(int whichID) {
+  PlaySound(soundBuy);
+  if (InRange(boardPrices.size(), whichID)) tokens -= boardPrices[whichID];
+  updateBoard(whichID);
+  SavePrefs();
+  UnlockAwards(whichID + 31);
+  DoAction("Bonus");
+}
+
+void GameControl::buyOutfit(int whichID) {
+  PlaySound(soundBuy);
+  if (InRange(outfitPrices.size(), whichID)) tokens -= outfitPrices[whichID];
+  updateOutfit(whichID);
+  SavePrefs();
+  UnlockAwards(whichID + 44);
+  DoAction("Bonus");
+}
+
+void GameControl::buyGrab(int whichID) {
+  if (!InRange(grabs.size(), whichID)) return;
+  pl::Log::Write("BuyGrab: " + (InRange(grabNames.size(), whichID) ? grabNames[whichID] : std::string()));
+  PlaySound(soundBuy);
+  if (InRange(grabPrices.size(), whichID)) tokens -= grabPrices[whichID];
+  grabs[whichID] = 1;  // owned, in no slot until updateGrab
+  SavePrefs();
+  UnlockAwards(whichID + 53);
+}
+
+void GameControl::updateBoard(int whichID) {
+  if (!InRange(boards.size(), whichID)) return;
+  if (InRange(boards.size(), activeBoard)) boards[activeBoard] = 1;
+  activeBoard = whichID;
+  boards[whichID] = 10;
+  previewBoard(activeBoard);
+  SavePrefs();
+}
+
+void GameControl::updateOutfit(int whichID) {
+  if (!InRange(outfits.size(), whichID)) return;
+  if (InRange(outfits.size(), activeOutfit)) outfits[activeOutfit] = 1;
+  activeOutfit = whichID;
+  outfits[whichID] = 10;
+  previewOutfit(activeOutfit);
+  SavePrefs();
+}
+
+void GameControl::previewBoard(int whichID) { DressModel("Board", "board" + std::to_string(whichID)); }
+
+void GameControl::previewOutfit(int whichID) {
+  DressModel("SnowBoarder", "outfit" + std::to_string(whichID));
+  activeIntro = whichID;
+  if (pl::Scenes().activeSceneName() == "title") showIntro();
+}
+
+void GameControl::showIntro() {
+  if (InRange(introNames.size(), activeIntro)) CrossFadeMenuRider(introNames[activeIntro], 0.1f);
+}
+
+void GameControl::showGrab(int whichID) {
+  if (InRange(grabNames.size(), whichID)) CrossFadeMenuRider(grabNames[whichID], 0.5f);
+}
+
+void GameControl::showGrabByName(const std::string& whichName) { CrossFadeMenuRider(whichName, 0.5f); }
+
+void GameControl::updateGrab(int whichID, int whichSlot) {
+  if (!InRange(grabs.size(), whichID) || !InRange(activeGrabs.size(), whichSlot) || whichSlot > 3) return;
+  for (size_t i = 0; i < grabNames.size() && i < grabs.size(); ++i) {
+    if (grabNames[i] == activeGrabs[whichSlot]) {
+      grabs[i] = 1;  // the grab leaving the slot stays owned
+      break;
+    }
+  }
+  if (InRange(grabNames.size(), whichID)) activeGrabs[whichSlot] = grabNames[whichID];
+  grabs[whichID] = 10 * (whichSlot + 1);
+  SavePrefs();
+}
+
+void GameControl::initGrabs() {
+  if (activeGrabs.size() < 4) activeGrabs.resize(4);
+  for (size_t i = 0; i < grabs.size() && i < grabNames.size(); ++i) {
+    int v = grabs[i];
+    if (v == 10 || v == 20 || v == 30 || v == 40) activeGrabs[static_cast<size_t>(v / 10 - 1)] = grabNames[i];
+  }
+}
+
+void GameControl::showHint() { hintCounter = 120; }  // 2 s at 60 frames per second
+
+void GameControl::resetAll() {
+  if (GamePrefs* prefs = pl::FindObjectOfType<GamePrefs>()) prefs->ResetPrefs();
+  activeOutfit = 0;
+  activeBoard = 0;
+  activeIntro = 0;
+  previewOutfit(0);
+  previewBoard(0);
+  initGrabs();
+}
+
+void GameControl::unlockAll() {
+  if (GamePrefs* prefs = pl::FindObjectOfType<GamePrefs>()) prefs->UnlockPrefs();
+}
+
+}  // namespace Orvane

@@ -1,0 +1,75 @@
+// Before the course's first frame (after the controller's scene-loaded
+// handler): letters, briefing, bonus hint, bonus, clock, then StartMission,
+// then the targets.
+#include "game/MissionControl.h"
+
+#include "game/GameControl.h"
+#include "game/TextFormat.h"
+#include "platform/core/Runtime.h"
+#include "platform/core/SceneData.h"
+#include "platform/core/SceneManager.h"
+
+namespace Orvane {
+
+void MissionControl::Configure(pl::ComponentData& d) {
+  d.Read("startMenu", startMenu);
+  d.Read("hint", hint);
+  d.Read("bonusType", bonusType);
+  d.Read("bonusID", bonusID);
+  d.Read("clock", clock);
+  d.Read("score", score);
+  d.Read("pickups", pickups);
+  d.Read("pickupName", pickupName);
+  d.Read("pickupAction", pickupAction);
+  d.Read("missionWord", missionWord);
+  d.Read("goldScore", goldScore);
+  d.Read("silverScore", silverScore);
+  d.Read("bronzeScore", bronzeScore);
+}
+
+void MissionControl::Start() {
+  GameControl* gc = pl::FindObjectOfType<GameControl>();
+  if (!gc) {
+    // A course opened on its own: go through the start-up scene.
+    pl::Scenes().LoadScene(0);
+    pl::Destroy(this);
+    return;
+  }
+  auto T = [](const std::string& id) { return TextFormat::Translate(id); };
+
+  if (pickupName == "letters") {
+    gc->showLetters = true;
+    gc->missionWord = missionWord;
+    pickups = static_cast<int>(TextFormat::CharacterCount(missionWord));
+  } else {
+    gc->showLetters = false;
+  }
+
+  std::string brief = T("mission") + " " + std::to_string(gc->activeMission + 1) + "\n\n";
+  if (score > 0) brief += TextFormat::Format(T("score_over"), {std::to_string(score)});
+  if (pickups > 0) brief += T(pickupAction) + " " + std::to_string(pickups) + " " + T(pickupName);
+  if (clock == 0) brief = T("free_ride_brief");
+  gc->missionBrief = brief;
+
+  if (gc->steerOnly && bonusType == "grab") bonusType = gc->activeMission % 2 != 0 ? "dude" : "board";
+
+  const auto& names = bonusType == "grab" ? gc->grabNames : gc->outfitNames;
+  std::string bonusName = bonusID >= 0 && static_cast<size_t>(bonusID) < names.size() ? names[bonusID] : "";
+  gc->hintMessage = T("hint") + "\n" + T(bonusName) + "\n" + T(bonusType);
+
+  gc->bonusStartMultiplier = 1;
+  gc->bonusGrab.clear();
+  if (bonusType == "board" && gc->activeBoard == bonusID) gc->bonusStartMultiplier = 2;
+  if (bonusType == "dude" && gc->activeOutfit == bonusID) gc->bonusStartMultiplier = 2;
+  if (bonusType == "grab") gc->bonusGrab = bonusName;
+  // The all-gold reward board or outfit doubles every jump.
+  if (gc->activeBoard == 12 || gc->activeOutfit == 12) gc->bonusStartMultiplier = 2;
+
+  gc->clock = clock != 0;
+  gc->gameClock = gc->clock ? clock : 0;
+  gc->StartMission();
+  gc->targetPickups = pickups;
+  gc->targetScore = score;
+}
+
+}  // namespace Orvane

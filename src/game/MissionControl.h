@@ -1,0 +1,31 @@
+#pragma once
+// A course scene's mission definition: targets, briefing, bonus and medal
+// thresholds, handed to the game controller before the scene's first frame.
+// A clock of 0 makes the scene a free ride (no clock, no end judgement).
+#include <string>
+
+#include "platform/core/Component.h"
+
+namespace Orvane {
+
+class MissionControl : public pl::Component {
+ public:
+  std::string startMenu;  // not read
+  std::string hint;       // not read
+  std::string bonusType;  // "board", "dude" (an outfit) or "grab"
+  int bonusID = 0;        // item id or grab id of the bonus
+  float clock = 0;        // mission time, seconds; 0 = free ride
+  int score = 0;          // score target; 0 = none
+  int pickups = 0;        // pickup target; 0 = none (the word length in a letters mission)
+  std::string pickupName;  // string id of the pickup kind; "letters" makes a letters mission
+  std::string pickupAction = "Collect";
+  std::string missionWord = "vorly";
+  int goldScore = 10000;
+  int silverScore = 5000;
+  int bronzeScore = 2000;
+
+  void Configure(pl::ComponentData& data) override;
+  void Start() override;
+};
+
+}  // namespace Orvane

@@ -1,0 +1,153 @@
+#include "persistence/GamePrefs.h"
+
+#include <algorithm>
+
+#include "game/GameControl.h"
+#include "persistence/SettingsKeys.h"
+#include "persistence/SlotDocument.h"
+#include "platform/app/Application.h"
+#include "platform/core/Log.h"
+#include "platform/core/Resources.h"
+#include "platform/core/Runtime.h"
+#include "platform/core/SceneData.h"
+
+namespace Orvane {
+
+void GamePrefs::Configure(pl::ComponentData& d) { d.Read("saveToFile", saveToFile); }
+
+void GamePrefs::Start() {
+  gameControl = pl::FindObjectOfType<GameControl>();
+  FindDocPath();
+  ReadSlot();
+}
+
+void GamePrefs::FindDocPath() {
+  // Files go to the data folder; an empty prefix would put them at the root
+  // of the file system.
+  docPath = saveToFile ? pl::Application::DataFolder() : "";
+  fileSlotPath = docPath + "/gameslot.txt";
+}
+
+void GamePrefs::SetFilePath() {
+  if (GameControl* gc = gameControl.get()) filePath = docPath + SettingsKeys::Slot(gc->gameSlot);
+}
+
+void GamePrefs::ReadSlot() {
+  if (!gameControl) return;
+  SetFilePath();
+  ReadPrefs();
+}
+
+void GamePrefs::WriteSlot() { SetFilePath(); }
+
+std::string GamePrefs::ReadDocument() const {
+  if (saveToFile) return pl::ReadFileText(filePath).value_or("");
+  return pl::Runtime::Current().settings().GetString(filePath, "");
+}
+
+void GamePrefs::StoreDocument(const std::string& key, const std::string& text) const {
+  if (saveToFile) {
+    if (!pl::WriteFileAtomic(key, text)) pl::Log::Write("GamePrefs: cannot write " + key);
+    return;
+  }
+  pl::Runtime::Current().settings().SetString(key, text);
+}
+
+void GamePrefs::ReadPrefs() {
+  GameControl* gc = gameControl.get();
+  if (!gc) return;
+  std::string text = ReadDocument();
+  if (text.empty()) {
+    ResetPrefs();
+  } else {
+    tempFile.clear();
+    for (size_t pos = 0;;) {
+      size_t nl = text.find('\n', pos);
+      tempFile.push_back(text.substr(pos, nl == std::string::npos ? std::string::npos : nl - pos));
+      if (nl == std::string::npos) break;
+      pos = nl + 1;
+    }
+    SlotContent c{gc->tokens, gc->missions, gc->scores, gc->medals, gc->boards, gc->outfits, gc->grabs,
+                  gc->activeBoard, gc->activeOutfit};
+    SlotReadReport report = SlotDocument::Read(text, c);
+    gc->tokens = c.tokens;
+    gc->missions = std::move(c.missions);
+    gc->scores = std::move(c.scores);
+    gc->medals = std::move(c.medals);
+    gc->boards = std::move(c.boards);
+    gc->outfits = std::move(c.outfits);
+    gc->grabs = std::move(c.grabs);
+    gc->activeBoard = c.activeBoard;
+    gc->activeOutfit = c.activeOutfit;
+    if (!report.complete()) {
+      // Keep the document as it was found: the next save rewrites the slot
+      // from what could be read.
+      std::string lines;
+      for (int n : report.unreadLines) lines += (lines.empty() ? "" : ", ") + std::to_string(n);
+      std::string backup = docPath + SettingsKeys::SlotBackup(gc->gameSlot);
+      pl::Log::Write("GamePrefs: slot " + std::to_string(gc->gameSlot) + " line " + lines +
+                     " unreadable, skipped; the document is kept as " + backup);
+      StoreDocument(backup, text);
+    }
+  }
+  gc->allGold = gc->checkGold();
+}
+
+void GamePrefs::WritePrefs() {
+  GameControl* gc = gameControl.get();
+  if (!gc || filePath.empty()) return;
+  SlotContent c{gc->tokens, gc->missions, gc->scores, gc->medals, gc->boards, gc->outfits, gc->grabs, 0, 0};
+  StoreDocument(filePath, SlotDocument::Write(c));
+}
+
+void GamePrefs::ResetPrefs() {
+  GameControl* gc = gameControl.get();
+  if (!gc) return;
+  gc->tokens = 0;
+  gc->allGold = false;
+  tempLength = static_cast<int>(gc->missions.size());
+  for (size_t i = 0; i < gc->missions.size(); ++i) {
+    gc->missions[i] = 0;
+    if (i < gc->scores.size()) gc->scores[i] = 0;
+    if (i < gc->medals.size()) gc->medals[i] = 0;
+  }
+  pl::Log::Write("ResetPrefs mission count: " + std::to_string(tempLength));
+  if (!gc->missions.empty()) gc->missions[0] = 1;
+  for (size_t i = 0; i < gc->boards.size(); ++i) {
+    gc->boards[i] = 0;
+    if (i < gc->outfits.size()) gc->outfits[i] = 0;
+  }
+  gc->activeBoard = 0;
+  gc->activeOutfit = 0;
+  if (!gc->boards.empty()) gc->boards[0] = 10;
+  if (!gc->outfits.empty()) gc->outfits[0] = 10;
+  std::fill(gc->grabs.begin(), gc->grabs.end(), 0);
+  for (size_t i = 0; i < 4 && i < gc->grabs.size(); ++i) gc->grabs[i] = 10 * static_cast<int>(i + 1);
+  if (gc->activeGrabs.size() < 4) gc->activeGrabs.resize(4);
+  for (size_t i = 0; i < 4 && i < gc->grabNames.size(); ++i) gc->activeGrabs[i] = gc->grabNames[i];
+  WritePrefs();
+}
+
+void GamePrefs::UnlockPrefs() {
+  GameControl* gc = gameControl.get();
+  if (!gc) return;
+  gc->tokens = 100000;
+  gc->allGold = false;
+  size_t n = gc->missions.size();
+  gc->missions.assign(n, 1);
+  gc->medals.assign(n, 1);
+  if (n > 0) gc->medals[0] = 3;  // bronze, so the all-gold reward does not fire
+  gc->scores.assign(n, 0);
+  // Everything owned but the last entry of each list; the first n entries in
+  // use (board and outfit 0; grabs 0..3 in slots 0..3).
+  auto fill = [](std::vector<int>& list, size_t inUse) {
+    for (size_t i = 0; i < list.size(); ++i) list[i] = i < inUse ? (inUse == 1 ? 10 : 10 * static_cast<int>(i + 1)) : 1;
+    if (!list.empty()) list.back() = 0;
+  };
+  tempLength = static_cast<int>(gc->boards.size());
+  fill(gc->boards, 1);
+  fill(gc->outfits, 1);
+  fill(gc->grabs, 4);
+}
+
+}  // namespace Orvane
