@@ -1,0 +1,210 @@
+// Audio headless: clip loading, the sources' play state on their real-time
+// clock, scene sources, the master volume, and the OpenAL mixer falling back
+// to silence when no device opens.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioListener.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/audio/AudioSystem.h"
+#include "support/TestRuntime.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using pltest::TestRuntime;
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+// A mono 16-bit WAV of `frames` samples at 1000 Hz.
+std::string Wav(int frames) {
+  auto u32 = [](uint32_t v) { return std::string{char(v), char(v >> 8), char(v >> 16), char(v >> 24)}; };
+  auto u16 = [](uint16_t v) { return std::string{char(v), char(v >> 8)}; };
+  std::string data(static_cast<size_t>(frames) * 2, '\x10');
+  return "RIFF" + u32(36 + static_cast<uint32_t>(data.size())) + "WAVE" + "fmt " + u32(16) + u16(1) + u16(1) +
+         u32(1000) + u32(2000) + u16(2) + u16(16) + "data" + u32(static_cast<uint32_t>(data.size())) + data;
+}
+
+// Half a second of silence, made in code.
+std::shared_ptr<pl::AudioClip> HalfSecond() {
+  return pl::AudioClip::Create("half", 1, 1000, std::vector<int16_t>(500));
+}
+
+class AudioTest : public ::testing::Test {
+ protected:
+  AudioTest() {
+    dir = fs::temp_directory_path() / ("pl_audio_" + std::to_string(::getpid()));
+    fs::create_directories(dir / "audio");
+    std::ofstream(dir / "audio" / "click.wav", std::ios::binary) << Wav(250);
+    std::ofstream(dir / "audio" / "broken.wav", std::ios::binary) << "RIFF\x04\0\0\0WAVE";
+    rt.runtime.resources().AddRoot(dir.string());
+    rt.runtime.resources().AddRoot(PL_TEST_DATA_DIR);
+  }
+  ~AudioTest() override { fs::remove_all(dir); }
+
+  pl::AudioSource* Source() { return rt.runtime.world().CreateObject("Speaker")->AddComponent<pl::AudioSource>(); }
+
+  fs::path dir;
+  TestRuntime rt;
+};
+
+TEST_F(AudioTest, ClipsLoadFromWavThenOggOnceEachAndAMissingOneLogsOnce) {
+  auto click = pl::AudioClip::Load("click");
+  ASSERT_TRUE(click);
+  EXPECT_EQ(click->name(), "click");
+  EXPECT_FLOAT_EQ(click->length(), 0.25f);
+  EXPECT_EQ(pl::AudioClip::Load("click"), click);
+
+  auto tone = pl::AudioClip::Load("tone");  // tests/data/audio/tone.ogg: 0.25 s at 22050 Hz
+  ASSERT_TRUE(tone);
+  EXPECT_EQ(tone->frequency(), 22050);
+  EXPECT_NEAR(tone->length(), 0.25f, 0.001f);
+
+  EXPECT_FALSE(pl::AudioClip::Load("nothing_here"));
+  EXPECT_FALSE(pl::AudioClip::Load("nothing_here"));
+  EXPECT_EQ(std::count_if(rt.log.begin(), rt.log.end(),
+                          [](const std::string& l) { return l.find("'nothing_here'") != std::string::npos; }),
+            1);
+  EXPECT_FALSE(pl::AudioClip::Load("broken"));
+  EXPECT_TRUE(rt.LoggedContaining("audio/broken.wav"));
+  EXPECT_FALSE(pl::AudioClip::Load("../escape"));
+}
+
+struct PlayCase {
+  const char* what;
+  bool loop;
+  float pitch;
+  float timeScale;
+  int frames;
+  bool playing;
+  float time;  // seconds into the clip afterwards
+};
+
+// The clip is 0.5 s. Play() counts from the end of its own frame, so after n
+// frames the source is (n - 1) frames in.
+const PlayCase kPlayCases[] = {
+    {"once, midway", false, 1, 1, 20, true, 19 * kFrame},
+    {"once, past the end", false, 1, 1, 40, false, 0},
+    {"real time: time scale 0 does not hold it", false, 1, 0, 40, false, 0},
+    {"loop wraps", true, 1, 1, 40, true, 39 * kFrame - 0.5f},
+    {"pitch 2 ends in half the time", false, 2, 1, 20, false, 0},
+    {"pitch 0.5 takes twice as long", false, 0.5f, 1, 40, true, 39 * kFrame * 0.5f},
+};
+
+class AudioPlayTest : public AudioTest, public ::testing::WithParamInterface<PlayCase> {};
+
+TEST_P(AudioPlayTest, SourceKeepsPlayStateAndTimeOnItsOwnClock) {
+  const PlayCase& c = GetParam();
+  pl::AudioSource* s = Source();
+  s->clip = HalfSecond();
+  s->loop = c.loop;
+  s->pitch = c.pitch;
+  pl::Time::setTimeScale(c.timeScale);
+  s->Play();
+  EXPECT_TRUE(s->isPlaying());
+  rt.Frames(c.frames);
+  EXPECT_EQ(s->isPlaying(), c.playing);
+  EXPECT_NEAR(s->time(), c.time, 1e-4f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, AudioPlayTest, ::testing::ValuesIn(kPlayCases));
+
+TEST_F(AudioTest, StopPauseAndOneShots) {
+  pl::AudioSource* s = Source();
+  s->clip = HalfSecond();
+  s->loop = true;
+  s->Play();
+  rt.Frames(11);
+  s->Pause();
+  EXPECT_FALSE(s->isPlaying());
+  rt.Frames(100);
+  EXPECT_NEAR(s->time(), 10 * kFrame, 1e-4f);  // held while paused
+  s->UnPause();
+  EXPECT_TRUE(s->isPlaying());
+  rt.Frames(1);
+  EXPECT_NEAR(s->time(), 11 * kFrame, 1e-4f);
+  s->Stop();
+  EXPECT_FALSE(s->isPlaying());
+  EXPECT_EQ(s->time(), 0.0f);
+
+  // A one-shot plays over nothing, leaves clip and time alone, and ends by itself.
+  s->PlayOneShot(pl::AudioClip::Create("tick", 1, 1000, std::vector<int16_t>(100)), 0.5f);
+  EXPECT_TRUE(s->isPlaying());
+  rt.Frames(5);
+  EXPECT_TRUE(s->isPlaying());
+  EXPECT_EQ(s->time(), 0.0f);
+  rt.Frames(3);
+  EXPECT_FALSE(s->isPlaying());
+  s->PlayOneShot(HalfSecond());
+  s->Stop();
+  EXPECT_FALSE(s->isPlaying());
+
+  s->clip = nullptr;  // nothing to play is not an error
+  s->Play();
+  EXPECT_FALSE(s->isPlaying());
+}
+
+TEST_F(AudioTest, SceneSourcesPlayOnAwakeAndStopWhenDisabled) {
+  ASSERT_TRUE(rt.Scene(R"({"objects": [
+    {"name": "Main Camera", "components": [{"type": "AudioListener"},
+      {"type": "AudioSource", "clip": "tone", "loop": true, "volume": 0.4}]},
+    {"name": "Quiet", "components": [{"type": "AudioSource", "clip": "click", "playOnAwake": false, "pitch": 1.5,
+      "mute": true}]}
+  ]})"));
+  auto* music = rt.Find("Main Camera")->GetComponent<pl::AudioSource>();
+  auto* quiet = rt.Find("Quiet")->GetComponent<pl::AudioSource>();
+  ASSERT_TRUE(music->clip);
+  EXPECT_EQ(music->clip->name(), "tone");
+  EXPECT_FLOAT_EQ(music->volume, 0.4f);
+  EXPECT_TRUE(music->isPlaying());
+  EXPECT_FALSE(quiet->isPlaying());
+  EXPECT_TRUE(quiet->mute);
+  EXPECT_FLOAT_EQ(quiet->pitch, 1.5f);
+  rt.Frames(60);
+  EXPECT_TRUE(music->isPlaying());
+  pl::GameObject& camera = music->gameObject();
+  camera.SetActive(false);
+  EXPECT_FALSE(music->isPlaying());
+  camera.SetActive(true);
+  EXPECT_TRUE(music->isPlaying());
+
+  EXPECT_FLOAT_EQ(pl::AudioListener::volume(), 1.0f);
+  pl::AudioListener::setVolume(0);
+  EXPECT_FLOAT_EQ(pl::AudioListener::volume(), 0.0f);
+  rt.Frames(1);
+  EXPECT_TRUE(music->isPlaying());  // silenced, not stopped
+}
+
+// OpenAL Soft's "null" driver is a device that outputs nothing: it runs the
+// real mixer path on machines without a sound card.
+TEST_F(AudioTest, OpenAlMixerKeepsTheSameStateAndAMissingDeviceFallsBackToSilence) {
+  ::setenv("ALSOFT_DRIVERS", "null", 1);
+  auto missing = pl::AudioSystem::Open("no such device");
+  EXPECT_STREQ(missing->backendName(), "silent");
+  EXPECT_EQ(std::count_if(rt.log.begin(), rt.log.end(),
+                          [](const std::string& l) { return l.find("no sound device") != std::string::npos; }),
+            1);
+
+  pl::AudioSystem& mixer = rt.runtime.Install(pl::AudioSystem::Open());
+  ASSERT_STREQ(mixer.backendName(), "openal");
+  pl::AudioSource* s = Source();
+  s->clip = HalfSecond();
+  s->Play();
+  s->PlayOneShot(pl::AudioClip::Load("tone"));
+  pl::AudioListener::setVolume(0.5f);
+  rt.Frames(20);
+  EXPECT_TRUE(s->isPlaying());
+  EXPECT_NEAR(s->time(), 19 * kFrame, 1e-4f);
+  rt.Frames(20);
+  EXPECT_FALSE(s->isPlaying());
+  s->loop = true;
+  s->Play();
+  rt.runtime.world().Destroy(&s->gameObject());
+  rt.Frames(1);  // the voice goes with its source
+}
+
+}  // namespace
