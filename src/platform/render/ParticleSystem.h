@@ -3,7 +3,7 @@
 // material are drawn in one call). It simulates in game time during
 // LateUpdate, headless too, so the game's emission changes behave the same.
 //
-// Scene data: {"type": "ParticleSystem", "playOnAwake": true, "looping": true,
+// Scene data: {"type": "ParticleSystem", "playOnAwake": true, "looping": true, "duration": 5,
 //   "emission": {"enabled": true, "rateOverTime": 10}, "maxParticles": 1000,
 //   "startLifetime": 1, "startSpeed": 5, "startSize": 1, "endSize": 1,
 //   "startColor": [..], "endColor": [..], "gravityModifier": 0,
@@ -39,6 +39,7 @@ class ParticleSystem : public Renderer {
   EmissionModule emission;
   bool playOnAwake = true;
   bool looping = true;
+  float duration = 5.0f;  // seconds of emission per play when not looping
   int maxParticles = 1000;
   float startLifetime = 1.0f;  // seconds
   float startSpeed = 5.0f;     // world units per second
@@ -80,6 +81,7 @@ class ParticleSystem : public Renderer {
   void SpawnOne();
   std::vector<Particle> particles_;
   float emitAccumulator_ = 0;
+  float playTime_ = 0;
   bool playing_ = false;
   uint32_t rng_ = 0x9E3779B9u;
 };

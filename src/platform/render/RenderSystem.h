@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/core/Service.h"
+#include "platform/render/RenderBackend.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/render/RenderStats.h"
 #include "platform/render/SpriteBatch.h"
@@ -24,6 +25,8 @@ class Light;
 class Renderer;
 class RenderBackend;
 class StaticBatcher;
+class MeshRenderer;
+class ParticleSystem;
 class Texture;
 
 class RenderSystem : public Service {
@@ -86,7 +89,11 @@ class RenderSystem : public Service {
   std::vector<Renderer*> renderers_;
   std::unique_ptr<StaticBatcher> statics_;
   RenderStats stats_;
-  RenderSystem* previous_ = nullptr;
+  // Per-frame lists, kept to reuse their storage.
+  std::vector<Camera*> sortedCameras_;
+  std::vector<DrawItem> opaque_, transparent_;
+  std::vector<const ParticleSystem*> particles_;
+  std::vector<MeshRenderer*> staticList_;
 };
 
 }  // namespace pl

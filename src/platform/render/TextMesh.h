@@ -44,6 +44,7 @@ class TextMesh : public Renderer {
   mutable bool dirty_ = true;
   mutable float builtSize_ = 0;
   mutable TextAnchor builtAnchor_ = TextAnchor::MiddleCenter;
+  mutable Color builtColor_;
 };
 
 }  // namespace pl

@@ -1,0 +1,39 @@
+#include "platform/render/ImageCodec.h"
+
+#include <cstring>
+
+// stb's functions are compiled static into this file only, so another module
+// may include its own copy without clashing symbols.
+#define STB_IMAGE_STATIC
+#define STB_IMAGE_IMPLEMENTATION
+#define STB_IMAGE_WRITE_STATIC
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+#pragma GCC diagnostic ignored "-Wunused-parameter"
+#pragma GCC diagnostic ignored "-Wunused-function"
+#pragma GCC diagnostic ignored "-Wsign-compare"
+#include <stb/stb_image.h>
+#include <stb/stb_image_write.h>
+#pragma GCC diagnostic pop
+
+namespace pl {
+
+bool ImageCodec::Decode(const std::vector<uint8_t>& file, std::vector<uint8_t>& rgba, int& width, int& height,
+                        std::string* error) {
+  int channels = 0;
+  stbi_uc* data = stbi_load_from_memory(file.data(), static_cast<int>(file.size()), &width, &height, &channels, 4);
+  if (!data) {
+    if (error) *error = stbi_failure_reason() ? stbi_failure_reason() : "unreadable image";
+    return false;
+  }
+  rgba.assign(data, data + static_cast<size_t>(width) * height * 4);
+  stbi_image_free(data);
+  return true;
+}
+
+bool ImageCodec::WritePng(const std::string& path, const uint8_t* rgba, int width, int height) {
+  return stbi_write_png(path.c_str(), width, height, 4, rgba, width * 4) != 0;
+}
+
+}  // namespace pl

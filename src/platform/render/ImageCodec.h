@@ -1,0 +1,16 @@
+#pragma once
+// PNG (and other stb-readable) decoding and PNG writing, RGBA8 rows top first.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace pl {
+
+class ImageCodec {
+ public:
+  static bool Decode(const std::vector<uint8_t>& file, std::vector<uint8_t>& rgba, int& width, int& height,
+                     std::string* error = nullptr);
+  static bool WritePng(const std::string& path, const uint8_t* rgba, int width, int height);
+};
+
+}  // namespace pl

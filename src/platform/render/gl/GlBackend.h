@@ -1,0 +1,78 @@
+#pragma once
+// Draws the render service's frame with OpenGL 3.3 core (or ES 3.0) on the
+// current context: per camera the sky, opaque meshes grouped into instanced
+// calls, transparent meshes far to near, then particles batched per
+// material; afterwards screen-pixel sprites.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/render/RenderBackend.h"
+#include "platform/render/gl/GlApi.h"
+#include "platform/render/gl/GlProgram.h"
+
+namespace pl {
+
+class Material;
+class Texture;
+
+class GlBackend : public RenderBackend {
+ public:
+  // Needs a current context. Null (with `error`) if a shader does not build.
+  static std::unique_ptr<GlBackend> Create(bool es, std::string* error);
+  ~GlBackend() override;
+
+  void BeginFrame(int width, int height, RenderStats& stats) override;
+  void DrawCamera(const CameraPass& pass, RenderStats& stats) override;
+  void DrawSprites(const SpriteBatch& batch, RenderStats& stats) override;
+  bool ReadPixels(std::vector<uint8_t>& rgba, int& width, int& height) override;
+
+ private:
+  GlBackend() = default;
+  bool Init(bool es, std::string* error);
+  void DrawSky(const CameraPass& pass, const Matrix4x4& viewProj, RenderStats& stats);
+  void SetWorldUniforms(const CameraPass& pass, const Matrix4x4& viewProj);
+  void DrawItems(const std::vector<DrawItem>& items, bool transparent, RenderStats& stats);
+  void DrawParticles(const CameraPass& pass, const Matrix4x4& viewProj, RenderStats& stats);
+  void UseMaterial(const Material& m);
+  void SetBlend(int mode);  // BlendMode as int; -1 = off
+  void SetCull(bool on);
+  void BindTexture(const Texture* t);
+  void EnsureQuadIndices(GLuint ibo, size_t& capacityQuads, size_t quads);
+
+  struct WorldUniforms {
+    GLint viewProj, texST, texture, color, lit, sunDirection, sunColor, ambient, fog, fogColor, fogToBlack, eye;
+  };
+  struct SkyUniforms {
+    GLint invViewProj, eye, top, horizon, bottom, fogSky, panorama, panoramaHeight;
+  };
+  struct ParticleUniforms {
+    GLint viewProj, texture, color, fog, fogColor, fogToBlack, eye;
+  };
+
+  GlProgram world_, sky_, particle_, sprite_;
+  WorldUniforms wu_{};
+  SkyUniforms su_{};
+  ParticleUniforms pu_{};
+  GLint spriteScreen_ = -1, spriteTexture_ = -1;
+
+  GLuint emptyVao_ = 0;
+  GLuint instanceVbo_ = 0;
+  size_t instanceCapacity_ = 0, instanceOffset_ = 0;  // bytes
+  std::vector<float> instances_;
+  GLuint particleVao_ = 0, particleVbo_ = 0, particleIbo_ = 0;
+  size_t particleVboBytes_ = 0, particleQuads_ = 0;
+  std::vector<uint8_t> particleStaging_;
+  std::vector<const class ParticleSystem*> particleOrder_;
+  GLuint spriteVao_ = 0, spriteVbo_ = 0, spriteIbo_ = 0;
+  size_t spriteVboBytes_ = 0, spriteIboBytes_ = 0;
+  std::vector<uint8_t> staging_;
+
+  int width_ = 0, height_ = 0;
+  const Material* currentMaterial_ = nullptr;
+  int blend_ = -2;
+  int cull_ = -1;
+  bool fogOn_ = false;
+};
+
+}  // namespace pl

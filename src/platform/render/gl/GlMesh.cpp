@@ -1,0 +1,94 @@
+#include "platform/render/gl/GlMesh.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "platform/render/Mesh.h"
+#include "platform/render/gl/GlContextEpoch.h"
+
+namespace pl {
+namespace {
+uint32_t PackColor(const Color& c) {
+  auto b = [](float v) { return static_cast<uint32_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
+  return b(c.r) | (b(c.g) << 8) | (b(c.b) << 16) | (b(c.a) << 24);
+}
+}  // namespace
+
+GlMesh::~GlMesh() {
+  if (epoch_ != GlContextEpoch::current() || !vao_) return;
+  glDeleteVertexArrays(1, &vao_);
+  glDeleteBuffers(1, &vbo_);
+  glDeleteBuffers(1, &ibo_);
+}
+
+GlMesh& GlMesh::Sync(const Mesh& mesh, std::vector<uint8_t>& staging) {
+  auto* gl = static_cast<GlMesh*>(mesh.gpu());
+  if (!gl || gl->epoch_ != GlContextEpoch::current()) {
+    auto fresh = std::make_unique<GlMesh>();
+    gl = fresh.get();
+    mesh.SetGpu(std::move(fresh));
+    gl->epoch_ = GlContextEpoch::current();
+    glGenVertexArrays(1, &gl->vao_);
+    glGenBuffers(1, &gl->vbo_);
+    glGenBuffers(1, &gl->ibo_);
+    glBindVertexArray(gl->vao_);
+    glBindBuffer(GL_ARRAY_BUFFER, gl->vbo_);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gl->ibo_);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, kStride, reinterpret_cast<void*>(0));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, kStride, reinterpret_cast<void*>(12));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, kStride, reinterpret_cast<void*>(24));
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, kStride, reinterpret_cast<void*>(32));
+    for (GLuint i = 4; i < 8; ++i) {
+      glEnableVertexAttribArray(i);
+      glVertexAttribDivisor(i, 1);
+    }
+    glBindVertexArray(0);
+  }
+  if (gl->version_ != mesh.version()) gl->Upload(mesh, staging);
+  return *gl;
+}
+
+void GlMesh::Upload(const Mesh& mesh, std::vector<uint8_t>& staging) {
+  version_ = mesh.version();
+  const MeshData& d = mesh.data();
+  const size_t n = d.vertices.size();
+  staging.resize(n * kStride);
+  uint8_t* out = staging.data();
+  const uint32_t white = 0xFFFFFFFFu;
+  for (size_t i = 0; i < n; ++i, out += kStride) {
+    const Vector3 nrm = i < d.normals.size() ? d.normals[i] : Vector3::up();
+    const Vector2 uv = i < d.uv.size() ? d.uv[i] : Vector2{};
+    const uint32_t col = i < d.colors.size() ? PackColor(d.colors[i]) : white;
+    std::memcpy(out, &d.vertices[i], 12);
+    std::memcpy(out + 12, &nrm, 12);
+    std::memcpy(out + 24, &uv, 8);
+    std::memcpy(out + 32, &col, 4);
+  }
+  const size_t vbytes = staging.size(), ibytes = d.indices.size() * sizeof(uint32_t);
+  // Dynamic meshes keep half as much again in reserve.
+  auto capacityFor = [&](size_t need) { return mesh.dynamic() ? need + need / 2 : need; };
+  glBindVertexArray(vao_);
+  glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+  if (vbytes > vboCapacity_) {
+    vboCapacity_ = capacityFor(vbytes);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vboCapacity_), nullptr,
+                 mesh.dynamic() ? GL_DYNAMIC_DRAW : GL_STATIC_DRAW);
+    ++allocations_;
+  }
+  if (vbytes) glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(vbytes), staging.data());
+  if (ibytes > iboCapacity_) {
+    iboCapacity_ = capacityFor(ibytes);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(iboCapacity_), nullptr,
+                 mesh.dynamic() ? GL_DYNAMIC_DRAW : GL_STATIC_DRAW);
+    ++allocations_;
+  }
+  if (ibytes) glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(ibytes), d.indices.data());
+  glBindVertexArray(0);
+  indexCount_ = static_cast<GLsizei>(d.indices.size());
+}
+
+}  // namespace pl

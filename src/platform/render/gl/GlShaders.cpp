@@ -1,0 +1,169 @@
+#include "platform/render/gl/GlShaders.h"
+
+namespace pl {
+
+// Fog factor shared by the world and particle shaders: 1 = clear, 0 = fog.
+#define PL_FOG_GLSL                                                          \
+  "uniform vec4 uFog;\n" /* mode (0 off, 1 linear, 2 exp, 3 exp2), density, start, end */ \
+  "float FogFactor(float d) {\n"                                             \
+  "  if (uFog.x < 0.5) return 1.0;\n"                                        \
+  "  if (uFog.x < 1.5) return clamp((uFog.w - d) / max(uFog.w - uFog.z, 1e-4), 0.0, 1.0);\n" \
+  "  if (uFog.x < 2.5) return clamp(exp(-uFog.y * d), 0.0, 1.0);\n"          \
+  "  float k = uFog.y * d;\n"                                                \
+  "  return clamp(exp(-k * k), 0.0, 1.0);\n"                                 \
+  "}\n"
+
+const char* const GlShaders::kWorldVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUV;
+layout(location = 3) in vec4 aColor;
+layout(location = 4) in vec4 aModel0;
+layout(location = 5) in vec4 aModel1;
+layout(location = 6) in vec4 aModel2;
+layout(location = 7) in vec4 aModel3;
+uniform mat4 uViewProj;
+uniform vec4 uTexST;  // offset xy, scale zw
+out vec3 vWorld;
+out vec3 vNormal;
+out vec2 vUV;
+out vec4 vColor;
+void main() {
+  mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
+  vec4 world = model * vec4(aPosition, 1.0);
+  vWorld = world.xyz;
+  vNormal = transpose(inverse(mat3(model))) * aNormal;
+  // Texture v runs up the picture; our pixel rows run down it.
+  vec2 uv = aUV * uTexST.zw + uTexST.xy;
+  vUV = vec2(uv.x, 1.0 - uv.y);
+  vColor = aColor;
+  gl_Position = uViewProj * world;
+}
+)";
+
+const char* const GlShaders::kWorldFragment =
+    "uniform sampler2D uTexture;\n"
+    "uniform vec4 uColor;\n"
+    "uniform int uLit;\n"
+    "uniform vec3 uSunDirection;\n"  // towards the sun
+    "uniform vec3 uSunColor;\n"
+    "uniform vec3 uAmbient;\n"
+    "uniform vec3 uFogColor;\n"
+    "uniform int uFogToBlack;\n"
+    "uniform vec3 uEye;\n" PL_FOG_GLSL R"(
+in vec3 vWorld;
+in vec3 vNormal;
+in vec2 vUV;
+in vec4 vColor;
+layout(location = 0) out vec4 outColor;
+void main() {
+  vec4 c = texture(uTexture, vUV) * uColor * vColor;
+  if (uLit == 1) {
+    vec3 n = normalize(vNormal);
+    if (!gl_FrontFacing) n = -n;
+    float diffuse = max(dot(n, uSunDirection), 0.0);
+    c.rgb *= uAmbient + uSunColor * diffuse;
+  }
+  float f = FogFactor(length(vWorld - uEye));
+  c.rgb = uFogToBlack == 1 ? c.rgb * f : mix(uFogColor, c.rgb, f);
+  outColor = c;
+}
+)";
+
+const char* const GlShaders::kSkyVertex = R"(
+out vec2 vNdc;
+void main() {
+  vec2 p = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
+  vNdc = p;
+  gl_Position = vec4(p, 1.0, 1.0);
+}
+)";
+
+const char* const GlShaders::kSkyFragment = R"(
+uniform mat4 uInvViewProj;
+uniform vec3 uEye;
+uniform vec3 uTop;
+uniform vec3 uHorizon;
+uniform vec3 uBottom;
+uniform vec4 uFogSky;  // fog colour, on (0/1)
+uniform sampler2D uPanorama;
+uniform float uPanoramaHeight;  // 0 = none
+in vec2 vNdc;
+layout(location = 0) out vec4 outColor;
+void main() {
+  vec4 far = uInvViewProj * vec4(vNdc, 1.0, 1.0);
+  vec3 dir = normalize(far.xyz / far.w - uEye);
+  float e = dir.y;
+  vec3 c = e >= 0.0 ? mix(uHorizon, uTop, pow(clamp(e, 0.0, 1.0), 0.6))
+                    : mix(uHorizon, uBottom, clamp(-e * 4.0, 0.0, 1.0));
+  if (uPanoramaHeight > 0.0 && e >= 0.0 && e < uPanoramaHeight) {
+    float u = atan(dir.x, dir.z) / 6.2831853 + 0.5;
+    vec4 p = texture(uPanorama, vec2(u, 1.0 - e / uPanoramaHeight));
+    c = mix(c, p.rgb, p.a);
+  }
+  if (uFogSky.w > 0.5) c = mix(c, uFogSky.rgb, 1.0 - smoothstep(-0.02, 0.12, e));
+  outColor = vec4(c, 1.0);
+}
+)";
+
+const char* const GlShaders::kParticleVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec2 aUV;
+layout(location = 2) in vec4 aColor;
+uniform mat4 uViewProj;
+out vec3 vWorld;
+out vec2 vUV;
+out vec4 vColor;
+void main() {
+  vWorld = aPosition;
+  vUV = aUV;
+  vColor = aColor;
+  gl_Position = uViewProj * vec4(aPosition, 1.0);
+}
+)";
+
+const char* const GlShaders::kParticleFragment =
+    "uniform sampler2D uTexture;\n"
+    "uniform vec4 uColor;\n"
+    "uniform vec3 uFogColor;\n"
+    "uniform int uFogToBlack;\n"
+    "uniform vec3 uEye;\n" PL_FOG_GLSL R"(
+in vec3 vWorld;
+in vec2 vUV;
+in vec4 vColor;
+layout(location = 0) out vec4 outColor;
+void main() {
+  vec4 c = texture(uTexture, vUV) * uColor * vColor;
+  float f = FogFactor(length(vWorld - uEye));
+  c.rgb = uFogToBlack == 1 ? c.rgb * f : mix(uFogColor, c.rgb, f);
+  outColor = c;
+}
+)";
+
+const char* const GlShaders::kSpriteVertex = R"(
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec2 aUV;
+layout(location = 2) in vec4 aColor;
+uniform vec2 uScreen;
+out vec2 vUV;
+out vec4 vColor;
+void main() {
+  vUV = aUV;
+  vColor = aColor;
+  gl_Position = vec4(aPosition.x / uScreen.x * 2.0 - 1.0, 1.0 - aPosition.y / uScreen.y * 2.0, 0.0, 1.0);
+}
+)";
+
+const char* const GlShaders::kSpriteFragment = R"(
+uniform sampler2D uTexture;
+in vec2 vUV;
+in vec4 vColor;
+layout(location = 0) out vec4 outColor;
+void main() {
+  outColor = texture(uTexture, vUV) * vColor;
+}
+)";
+
+#undef PL_FOG_GLSL
+
+}  // namespace pl

@@ -1,0 +1,21 @@
+#pragma once
+// The renderer's shader sources, written once for GLSL 3.30 core and GLSL ES
+// 3.00 (GlProgram adds the version and precision lines).
+namespace pl {
+
+struct GlShaders {
+  // Meshes: instanced model matrices (attributes 4..7), one sun, ambient, fog.
+  static const char* const kWorldVertex;
+  static const char* const kWorldFragment;
+  // The sky gradient and its panorama band, on a full-screen triangle.
+  static const char* const kSkyVertex;
+  static const char* const kSkyFragment;
+  // Particles: world-space billboards, unlit, fogged.
+  static const char* const kParticleVertex;
+  static const char* const kParticleFragment;
+  // Screen-pixel sprites (canvas and GUI).
+  static const char* const kSpriteVertex;
+  static const char* const kSpriteFragment;
+};
+
+}  // namespace pl

@@ -1,0 +1,147 @@
+#include "platform/render/sdl/SdlWindow.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <thread>
+
+#include "platform/core/Log.h"
+#include "platform/core/Report.h"
+#include "platform/core/Runtime.h"
+#include "platform/input/DeviceInput.h"
+#include "platform/input/SdlInput.h"
+#include "platform/render/ImageCodec.h"
+#include "platform/render/RenderBackend.h"
+#include "platform/render/gl/GlContextEpoch.h"
+
+namespace pl {
+
+SdlWindow::SdlWindow(Runtime& runtime, const EngineOptions& options) : runtime_(runtime), options_(options) {}
+
+std::unique_ptr<SdlWindow> SdlWindow::Open(Runtime& runtime, const EngineOptions& options, std::string* error) {
+  auto fail = [&](const std::string& what) -> std::unique_ptr<SdlWindow> {
+    if (error) *error = what + ": " + SDL_GetError();
+    return nullptr;
+  };
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return fail("no display could be opened");
+  std::unique_ptr<SdlWindow> w(new SdlWindow(runtime, options));
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+  Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  w->window_ = SDL_CreateWindow("Powderline", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.windowWidth,
+                                options.windowHeight, flags);
+  if (!w->window_) return fail("no window could be opened");
+  w->fullscreen_ = options.fullscreen;
+  w->context_ = SDL_GL_CreateContext(w->window_);
+  if (!w->context_) return fail("no OpenGL 3.3 core context");
+  SDL_GL_MakeCurrent(w->window_, w->context_);
+  GlContextEpoch::Begin();
+  // Vsync when the driver has it; EndFrame paces either way.
+  if (SDL_GL_SetSwapInterval(1) != 0) Log::Write("No vsync: frames are paced by the clock.");
+  if (auto* devices = runtime.Get<DeviceInput>()) w->input_ = std::make_unique<SdlInput>(*devices);
+  w->UpdateSize();
+  w->frameMs_.reserve(1 << 16);
+  w->workMs_.reserve(1 << 16);
+  runtime.SetRealTimeSource([win = w.get()] {
+    const auto now = Clock::now();
+    const double dt = win->firstPoll_ ? 1.0 / 60.0 : std::chrono::duration<double>(now - win->lastPoll_).count();
+    win->firstPoll_ = false;
+    win->lastPoll_ = now;
+    return dt;
+  });
+  return w;
+}
+
+SdlWindow::~SdlWindow() {
+  runtime_.SetRealTimeSource(nullptr);
+  if (!options_.screenshotPath.empty()) {
+    if (!lastFrame_.empty() && ImageCodec::WritePng(options_.screenshotPath, lastFrame_.data(), lastFrameW_, lastFrameH_))
+      Log::Write("Screenshot saved: " + options_.screenshotPath);
+    else
+      Log::Write("Screenshot not saved: " + options_.screenshotPath);
+  }
+  input_.reset();
+  if (context_) {
+    GlContextEpoch::End();
+    SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context_));
+  }
+  if (window_) SDL_DestroyWindow(window_);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+void SdlWindow::UpdateSize() {
+  int w = 0, h = 0;
+  SDL_GL_GetDrawableSize(window_, &w, &h);
+  if (w <= 0 || h <= 0) return;
+  runtime_.SetScreenSize(w, h);
+  if (auto* devices = runtime_.Get<DeviceInput>()) devices->SetScreenSize({static_cast<float>(w), static_cast<float>(h)});
+}
+
+void SdlWindow::SetFullscreen(bool on) {
+  if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0) fullscreen_ = on;
+  UpdateSize();
+}
+
+void SdlWindow::PollPlatform() {
+  const auto now = Clock::now();
+  if (frameStart_ != Clock::time_point{})
+    frameMs_.push_back(std::chrono::duration<float, std::milli>(now - frameStart_).count());
+  frameStart_ = now;
+  if (input_) input_->BeginFrame();
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) {
+    switch (e.type) {
+      case SDL_QUIT:
+        runtime_.RequestQuit();
+        break;
+      case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED) UpdateSize();
+        else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) runtime_.SetApplicationPaused(true);
+        else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) runtime_.SetApplicationPaused(false);
+        break;
+      case SDL_KEYDOWN:
+        if (!e.key.repeat && (e.key.keysym.sym == SDLK_F11 ||
+                              (e.key.keysym.sym == SDLK_RETURN && (e.key.keysym.mod & KMOD_ALT))))
+          SetFullscreen(!fullscreen_);
+        break;
+      default:
+        break;
+    }
+    if (input_) input_->HandleEvent(e);
+  }
+  if (input_) input_->EndFrame();
+}
+
+void SdlWindow::Present() {
+  // The back buffer is undefined after the swap, so a frame kept for the
+  // screenshot is read before it.
+  if (!options_.screenshotPath.empty() && backend_) backend_->ReadPixels(lastFrame_, lastFrameW_, lastFrameH_);
+  SDL_GL_SwapWindow(window_);
+}
+
+void SdlWindow::EndFrame() {
+  workMs_.push_back(std::chrono::duration<float, std::milli>(Clock::now() - frameStart_).count());
+  const int fps = runtime_.clock().targetFrameRate();
+  if (fps <= 0) return;
+  const auto due = frameStart_ + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps));
+  if (Clock::now() < due) std::this_thread::sleep_until(due);
+}
+
+double SdlWindow::Median(std::vector<float> v) const {
+  if (v.empty()) return 0;
+  std::nth_element(v.begin(), v.begin() + static_cast<long>(v.size() / 2), v.end());
+  return v[v.size() / 2];
+}
+
+void SdlWindow::Report(ReportObject& out) {
+  out.Set("medianFrameMs", Median(frameMs_));
+  out.Set("medianWorkMs", Median(workMs_));
+  out.Set("width", runtime_.screenWidth());
+  out.Set("height", runtime_.screenHeight());
+}
+
+}  // namespace pl

@@ -1,0 +1,66 @@
+#pragma once
+// The desktop window: SDL2 with an OpenGL 3.3 core context. It owns the
+// event pump (every event goes to the SDL input backend), keeps the screen
+// size up to date, reports focus changes as application pause/resume, toggles
+// fullscreen (F11, Alt+Enter), measures real frame time for the runtime and
+// paces frames to the target rate when vsync does not.
+//
+// Frame steps: PollPlatform (events), Present (swap; keeps the frame for
+// --screenshot), EndFrame (pacing).
+#include <chrono>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/EngineOptions.h"
+#include "platform/core/Service.h"
+
+struct SDL_Window;
+
+namespace pl {
+
+class Runtime;
+class RenderBackend;
+class SdlInput;
+
+class SdlWindow : public Service {
+ public:
+  // Opens the window and makes its context current. Null with `error` when
+  // there is no display or no suitable OpenGL.
+  static std::unique_ptr<SdlWindow> Open(Runtime& runtime, const EngineOptions& options, std::string* error);
+  ~SdlWindow() override;
+
+  // The backend drawing into this window (for the screenshot).
+  void SetBackend(RenderBackend* b) { backend_ = b; }
+  bool fullscreen() const { return fullscreen_; }
+  void SetFullscreen(bool on);
+
+  void PollPlatform() override;
+  void Present() override;
+  void EndFrame() override;
+  const char* reportName() const override { return "render"; }
+  void Report(ReportObject& out) override;
+
+ private:
+  using Clock = std::chrono::steady_clock;
+  SdlWindow(Runtime& runtime, const EngineOptions& options);
+  void UpdateSize();
+  double Median(std::vector<float> v) const;
+
+  Runtime& runtime_;
+  EngineOptions options_;
+  SDL_Window* window_ = nullptr;
+  void* context_ = nullptr;  // SDL_GLContext
+  std::unique_ptr<SdlInput> input_;
+  RenderBackend* backend_ = nullptr;
+  bool fullscreen_ = false;
+  Clock::time_point frameStart_;
+  Clock::time_point lastPoll_;
+  bool firstPoll_ = true;
+  std::vector<float> frameMs_;  // start to start
+  std::vector<float> workMs_;   // start to end, before pacing
+  std::vector<uint8_t> lastFrame_;
+  int lastFrameW_ = 0, lastFrameH_ = 0;
+};
+
+}  // namespace pl
