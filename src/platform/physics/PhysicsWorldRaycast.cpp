@@ -1,0 +1,102 @@
+// PhysicsWorld's ray casts. Rays see every collider on the mask's layers,
+// trigger volumes included (the rider's ground check must see "Pickup" and
+// "MoveTrigger"), and both faces of mesh triangles.
+#include <algorithm>
+#include <cmath>
+
+#include "platform/physics/BulletObject.h"
+#include "platform/physics/BulletShape.h"
+#include "platform/physics/BulletWorld.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/Rigidbody.h"
+
+namespace pl {
+namespace {
+
+struct RayHit {
+  BulletObject* object = nullptr;
+  int part = -1;
+  float fraction = 1;
+  btVector3 normal;
+};
+
+// Collects the closest accepted hit, or every accepted hit.
+struct RayCallback : btCollisionWorld::RayResultCallback {
+  RayCallback(int mask, std::vector<RayHit>* all) : layerMask(mask), hits(all) {}
+
+  bool needsCollision(btBroadphaseProxy* proxy) const override {
+    return (proxy->m_collisionFilterGroup & layerMask) != 0;
+  }
+
+  btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
+    auto* o = static_cast<BulletObject*>(r.m_collisionObject->getUserPointer());
+    // Compound shapes report the child's index here; meshes their triangle.
+    int part = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
+    if (!o || !o->RayAccepts(part, layerMask)) return m_closestHitFraction;
+    btVector3 n = normalInWorldSpace ? r.m_hitNormalLocal
+                                     : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+    if (hits) {
+      hits->push_back({o, part, r.m_hitFraction, n});
+      return m_closestHitFraction;  // keep looking along the whole ray
+    }
+    m_closestHitFraction = r.m_hitFraction;
+    m_collisionObject = r.m_collisionObject;
+    best = {o, part, r.m_hitFraction, n};
+    return r.m_hitFraction;
+  }
+
+  int layerMask;
+  std::vector<RayHit>* hits;
+  RayHit best;
+};
+
+bool Prepare(Vector3& direction, float& maxDistance) {
+  float len = direction.magnitude();
+  if (!(len > 1e-12f) || !(maxDistance > 0)) return false;
+  direction = direction / len;
+  if (!(maxDistance < PhysicsWorld::kMaxRayLength)) maxDistance = PhysicsWorld::kMaxRayLength;
+  return true;
+}
+
+RaycastHit ToHit(const RayHit& h, Vector3 origin, Vector3 direction, float length) {
+  RaycastHit out;
+  out.distance = h.fraction * length;
+  out.point = origin + direction * out.distance;
+  out.normal = FromBt(h.normal).normalized();
+  out.collider = h.object->ColliderAt(h.part);
+  out.gameObject = out.collider ? &out.collider->gameObject() : &h.object->gameObject();
+  Rigidbody* rb = out.collider ? out.collider->attachedRigidbody() : nullptr;
+  out.rigidbody = rb && rb->registered() ? rb : nullptr;
+  return out;
+}
+
+}  // namespace
+
+bool PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, float maxDistance, int layerMask, RaycastHit* hit) {
+  if (!Prepare(direction, maxDistance)) return false;
+  RayCallback cb(layerMask, nullptr);
+  btVector3 from = ToBt(origin), to = ToBt(origin + direction * maxDistance);
+  bullet_->world().rayTest(from, to, cb);
+  if (!cb.best.object) return false;
+  if (hit) *hit = ToHit(cb.best, origin, direction, maxDistance);
+  return true;
+}
+
+void PhysicsWorld::RaycastAll(Vector3 origin, Vector3 direction, float maxDistance, int layerMask,
+                              std::vector<RaycastHit>& out) {
+  out.clear();
+  if (!Prepare(direction, maxDistance)) return;
+  std::vector<RayHit> hits;
+  RayCallback cb(layerMask, &hits);
+  bullet_->world().rayTest(ToBt(origin), ToBt(origin + direction * maxDistance), cb);
+  std::sort(hits.begin(), hits.end(), [](const RayHit& a, const RayHit& b) { return a.fraction < b.fraction; });
+  for (const RayHit& h : hits) {
+    RaycastHit r = ToHit(h, origin, direction, maxDistance);
+    // One hit per collider: its nearest.
+    bool seen = std::any_of(out.begin(), out.end(), [&](const RaycastHit& o) { return o.collider == r.collider; });
+    if (!seen) out.push_back(r);
+  }
+}
+
+}  // namespace pl
