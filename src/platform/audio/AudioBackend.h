@@ -3,6 +3,8 @@
 // play state and position itself; a backend only makes the sound. Voices are
 // small integers chosen by the backend; -1 means "no voice" and every call
 // accepts it and does nothing.
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 
 namespace pl {
@@ -23,6 +25,16 @@ class AudioBackend {
   virtual void SetMasterGain(float gain) = 0;
   // Once per frame, after the voices were updated (frees what is unused).
   virtual void EndFrame() {}
+
+  // Streams: sound handed over in pieces (a video's sound track). A stream
+  // plays what was queued and waits for more when it runs dry.
+  virtual int OpenStream(int /*channels*/, int /*frequency*/) { return -1; }
+  virtual void QueueStream(int /*stream*/, const int16_t* /*interleaved*/, size_t /*frames*/) {}
+  // Seconds queued and not yet heard.
+  virtual float StreamQueued(int /*stream*/) { return 0; }
+  virtual void SetStream(int /*stream*/, float /*gain*/, bool /*playing*/) {}
+  virtual void FlushStream(int /*stream*/) {}
+  virtual void CloseStream(int /*stream*/) {}
 };
 
 }  // namespace pl

@@ -6,6 +6,7 @@
 #include "platform/audio/AudioBackend.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/audio/AudioStream.h"
 #include "platform/audio/OpenAlBackend.h"
 #include "platform/audio/SilentAudioBackend.h"
 #include "platform/core/Log.h"
@@ -31,6 +32,10 @@ AudioSystem::AudioSystem(std::unique_ptr<AudioBackend> backend)
 AudioSystem::~AudioSystem() {
   for (AudioSource* s : sources_) {
     StopAll(*s);
+    s->system_ = nullptr;
+  }
+  for (AudioStream* s : streams_) {
+    backend_->CloseStream(s->handle_);
     s->system_ = nullptr;
   }
 }
@@ -79,6 +84,19 @@ void AudioSystem::Detach(AudioSource* s) {
   StopAll(*s);
   sources_.erase(std::remove(sources_.begin(), sources_.end(), s), sources_.end());
   s->system_ = nullptr;
+}
+
+void AudioSystem::Attach(AudioStream* s) {
+  streams_.push_back(s);
+  s->system_ = this;
+  s->handle_ = backend_->OpenStream(s->channels(), s->frequency());
+}
+
+void AudioSystem::Detach(AudioStream* s) {
+  backend_->CloseStream(s->handle_);
+  streams_.erase(std::remove(streams_.begin(), streams_.end(), s), streams_.end());
+  s->system_ = nullptr;
+  s->handle_ = -1;
 }
 
 void AudioSystem::StartMain(AudioSource& s) {

@@ -23,6 +23,7 @@ namespace pl {
 class AudioBackend;
 class AudioClip;
 class AudioSource;
+class AudioStream;
 class Resources;
 
 class AudioSystem final : public Service {
@@ -55,6 +56,10 @@ class AudioSystem final : public Service {
   void StopAll(AudioSource& s);
   void SetPaused(AudioSource& s, bool paused);
   void SeekMain(AudioSource& s);
+  // Called by AudioStream.
+  void Attach(AudioStream* s);
+  void Detach(AudioStream* s);
+  AudioBackend& backend() { return *backend_; }
 
  private:
   void Advance(AudioSource& s, float dt);
@@ -63,6 +68,7 @@ class AudioSystem final : public Service {
   std::unique_ptr<AudioBackend> backend_;
   float masterVolume_ = 1.0f;
   std::vector<AudioSource*> sources_;
+  std::vector<AudioStream*> streams_;
   std::unordered_map<std::string, std::shared_ptr<AudioClip>> clips_;  // null = known missing
 };
 

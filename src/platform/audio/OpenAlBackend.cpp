@@ -43,6 +43,7 @@ std::unique_ptr<OpenAlBackend> OpenAlBackend::Open(const char* deviceName, std::
 }
 
 OpenAlBackend::~OpenAlBackend() {
+  for (int i = 0; i < static_cast<int>(streams_.size()); ++i) CloseStream(i);
   for (auto& v : voices_) {
     alSourceStop(v.source);
     alSourcei(v.source, AL_BUFFER, 0);
@@ -145,6 +146,100 @@ void OpenAlBackend::EndFrame() {
       ++it;
     }
   }
+}
+
+int OpenAlBackend::OpenStream(int channels, int frequency) {
+  ALuint source = 0;
+  alGenSources(1, &source);
+  if (alGetError() != AL_NO_ERROR) return -1;
+  alSourcei(source, AL_SOURCE_RELATIVE, AL_TRUE);
+  Stream s;
+  s.source = source;
+  s.channels = channels;
+  s.frequency = frequency;
+  s.open = true;
+  for (size_t i = 0; i < streams_.size(); ++i)
+    if (!streams_[i].open) {
+      streams_[i] = std::move(s);
+      return static_cast<int>(i);
+    }
+  streams_.push_back(std::move(s));
+  return static_cast<int>(streams_.size() - 1);
+}
+
+void OpenAlBackend::Reclaim(Stream& s) {
+  ALint done = 0;
+  alGetSourcei(s.source, AL_BUFFERS_PROCESSED, &done);
+  for (; done > 0 && !s.queued.empty(); --done) {
+    ALuint b = 0;
+    alSourceUnqueueBuffers(s.source, 1, &b);
+    s.spare.push_back(b);
+    s.queued.pop_front();
+  }
+}
+
+void OpenAlBackend::QueueStream(int stream, const int16_t* interleaved, size_t frames) {
+  Stream* s = FindStream(stream);
+  if (!s) return;
+  Reclaim(*s);
+  ALuint b = 0;
+  if (!s->spare.empty()) {
+    b = s->spare.back();
+    s->spare.pop_back();
+  } else {
+    alGenBuffers(1, &b);
+  }
+  alBufferData(b, s->channels == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, interleaved,
+               static_cast<ALsizei>(frames * static_cast<size_t>(s->channels) * sizeof(int16_t)), s->frequency);
+  alSourceQueueBuffers(s->source, 1, &b);
+  s->queued.push_back(frames);
+  // A stream that ran dry stopped by itself: start it again.
+  ALint state = 0;
+  alGetSourcei(s->source, AL_SOURCE_STATE, &state);
+  if (s->playing && state != AL_PLAYING) alSourcePlay(s->source);
+}
+
+float OpenAlBackend::StreamQueued(int stream) {
+  Stream* s = FindStream(stream);
+  if (!s || s->frequency <= 0) return 0;
+  Reclaim(*s);
+  size_t frames = 0;
+  for (size_t f : s->queued) frames += f;
+  ALint offset = 0;
+  alGetSourcei(s->source, AL_SAMPLE_OFFSET, &offset);
+  size_t heard = std::min(frames, static_cast<size_t>(std::max(offset, 0)));
+  return static_cast<float>(frames - heard) / static_cast<float>(s->frequency);
+}
+
+void OpenAlBackend::SetStream(int stream, float gain, bool playing) {
+  Stream* s = FindStream(stream);
+  if (!s) return;
+  alSourcef(s->source, AL_GAIN, gain);
+  s->playing = playing;
+  ALint state = 0;
+  alGetSourcei(s->source, AL_SOURCE_STATE, &state);
+  if (playing && state != AL_PLAYING && !s->queued.empty()) alSourcePlay(s->source);
+  if (!playing && state == AL_PLAYING) alSourcePause(s->source);
+}
+
+void OpenAlBackend::FlushStream(int stream) {
+  Stream* s = FindStream(stream);
+  if (!s) return;
+  alSourceStop(s->source);
+  Reclaim(*s);  // a stopped source has heard every buffer
+  s->queued.clear();
+}
+
+void OpenAlBackend::CloseStream(int stream) {
+  Stream* s = FindStream(stream);
+  if (!s) return;
+  alSourceStop(s->source);
+  alSourcei(s->source, AL_BUFFER, 0);
+  alDeleteSources(1, &s->source);
+  for (ALuint b : s->spare) alDeleteBuffers(1, &b);
+  s->spare.clear();
+  s->queued.clear();
+  s->open = false;
 }
 
 }  // namespace pl

@@ -2,6 +2,7 @@
 // The sound card through OpenAL Soft: one device and context, a fixed pool of
 // sources (voices), and one buffer per clip, uploaded when the clip first
 // plays and released once the clip is gone and no voice uses it.
+#include <deque>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -29,6 +30,13 @@ class OpenAlBackend final : public AudioBackend {
   void SetMasterGain(float gain) override;
   void EndFrame() override;
 
+  int OpenStream(int channels, int frequency) override;
+  void QueueStream(int stream, const int16_t* interleaved, size_t frames) override;
+  float StreamQueued(int stream) override;
+  void SetStream(int stream, float gain, bool playing) override;
+  void FlushStream(int stream) override;
+  void CloseStream(int stream) override;
+
  private:
   struct Buffer {
     std::weak_ptr<AudioClip> clip;
@@ -40,7 +48,19 @@ class OpenAlBackend final : public AudioBackend {
     const AudioClip* clip = nullptr;  // null = free
   };
 
+  struct Stream {
+    unsigned int source = 0;
+    int channels = 1, frequency = 0;
+    std::vector<unsigned int> spare;  // buffers already heard, for reuse
+    std::deque<size_t> queued;        // frames per queued buffer, oldest first
+    bool playing = false, open = false;
+  };
+
   OpenAlBackend() = default;
+  Stream* FindStream(int s) {
+    return s >= 0 && s < static_cast<int>(streams_.size()) && streams_[s].open ? &streams_[s] : nullptr;
+  }
+  void Reclaim(Stream& s);
   unsigned int BufferFor(const std::shared_ptr<AudioClip>& clip);
   bool Valid(int voice) const { return voice >= 0 && voice < static_cast<int>(voices_.size()) && voices_[voice].clip; }
 
@@ -48,6 +68,7 @@ class OpenAlBackend final : public AudioBackend {
   void* context_ = nullptr;
   std::vector<Voice> voices_;
   std::unordered_map<const AudioClip*, Buffer> buffers_;
+  std::vector<Stream> streams_;
 };
 
 }  // namespace pl

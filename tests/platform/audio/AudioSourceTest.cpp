@@ -10,6 +10,7 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/audio/AudioStream.h"
 #include "platform/audio/AudioSystem.h"
 #include "support/TestRuntime.h"
 
@@ -205,6 +206,25 @@ TEST_F(AudioTest, OpenAlMixerKeepsTheSameStateAndAMissingDeviceFallsBackToSilenc
   s->Play();
   rt.runtime.world().Destroy(&s->gameObject());
   rt.Frames(1);  // the voice goes with its source
+
+  // A stream (a video's sound) holds what is queued until it is heard.
+  std::vector<int16_t> second(44100 * 2);
+  pl::AudioStream stream(2, 44100);
+  stream.Play();
+  stream.Queue(second.data(), 44100);
+  EXPECT_GT(stream.queuedSeconds(), 0.0f);
+  EXPECT_LE(stream.queuedSeconds(), 1.0f);
+  stream.Flush();
+  EXPECT_EQ(stream.queuedSeconds(), 0.0f);
+}
+
+TEST_F(AudioTest, StreamsOnTheSilentMixerDropTheirSound) {
+  std::vector<int16_t> second(22050);
+  pl::AudioStream stream(1, 22050);
+  stream.Play();
+  stream.Queue(second.data(), second.size());
+  EXPECT_EQ(stream.queuedSeconds(), 0.0f);
+  EXPECT_TRUE(stream.playing());
 }
 
 }  // namespace
