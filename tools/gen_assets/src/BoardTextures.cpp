@@ -107,7 +107,7 @@ Brush Design(int id) {
         const float b = Patterns::Band(p.y, 16.0f, 0.5f);
         const float checks = a * (1.0f - b) + (1.0f - a) * b;
         const float ends = Coverage(80.0f - std::fabs(p.x - 128.0f));
-        c = Mix(c, Hex(0x111111), checks * (1.0f - ends));
+        c = Mix(c, Hex(0x111111), checks * ends);
         c = Mix(c, Hex(0x111111), Coverage(std::fabs(std::fabs(p.x - 128.0f) - 80.0f) - 2.0f));
         const Sdf e = [](Vec2 q) { return Emblem(q, kMid, 18.0f); };
         return Mix(c, Hex(0x111111), Coverage(e(p)));
@@ -232,24 +232,36 @@ Brush Design(int id) {
     case 23: {
       const Noise n(323);
       return [n](Vec2 p) {
-        Color c = Mix(Hex(0x1E6091), Hex(0x99D8F2), Clamp01(p.y / 64.0f));
-        const float ridge = 34.0f - 22.0f * n.Ridged(p.x / 70.0f, 0.3f, 0, 0, 3);
-        const float near = 50.0f - 12.0f * n.Ridged(p.x / 45.0f + 9.0f, 0.7f, 0, 0, 2);
-        c = Mix(c, Hex(0xE8F1F8), Coverage(ridge - p.y));
+        // A mountain range along the board: pale far peaks, white near ones, and a sun.
+        Color c = Mix(Hex(0x1E6091), Hex(0x8FD0F0), Clamp01(p.y / 40.0f));
+        c = Mix(c, Hex(0xFFE9A8), Coverage(shape::Circle(p, {196.0f, 16.0f}, 8.0f)));
+        const float far = 44.0f - 38.0f * std::pow(n.Ridged(p.x / 38.0f, 0.3f, 0, 0, 4), 2.2f);
+        const float near = 54.0f - 24.0f * std::pow(n.Ridged(p.x / 30.0f + 9.0f, 0.7f, 0, 0, 3), 2.5f);
+        c = Mix(c, Hex(0xA9C3DE), Coverage(far - p.y));
+        c = Mix(c, Hex(0x5E7FA8), Coverage(far + 14.0f - p.y) * 0.5f);
         c = Mix(c, Hex(0xFFFFFF), Coverage(near - p.y));
-        return c;
+        return Mix(c, Hex(0xC9DCEF), Coverage(near + 6.0f - p.y) * Clamp01((p.y - near) / 12.0f));
       };
     }
-    default:
-      return [](Vec2 p) {
-        Color c = Mix(Hex(0x10002B), Hex(0x240046), Clamp01(std::fabs(p.y - 32.0f) / 32.0f));
-        // Grid running to a vanishing point at the nose.
-        const float depth = 1.0f / std::max(0.05f, (256.0f - p.x) / 256.0f);
-        const float lines = std::fabs(WrapFloat(depth * 20.0f, 20.0f) - 10.0f) * 2.0f / depth;
-        const float rays = std::fabs(WrapFloat((p.y - 32.0f) * depth, 10.0f) - 5.0f) / depth;
-        c = Mix(c, Hex(0xFF00E5), Coverage(lines - 1.0f) * 0.9f);
-        return Mix(c, Hex(0x00F5FF), Coverage(rays - 0.9f) * 0.9f);
+    default: {
+      Strokes cyan;
+      Strokes magenta;
+      for (int i = 0; i < 8; ++i) {
+        const float x0 = 8.0f + 30.0f * static_cast<float>(i);
+        cyan.Line({x0, (i % 2 == 0) ? 18.0f : 46.0f}, {x0 + 30.0f, (i % 2 == 0) ? 46.0f : 18.0f});
+        magenta.Line({x0, (i % 2 == 0) ? 26.0f : 54.0f}, {x0 + 30.0f, (i % 2 == 0) ? 54.0f : 26.0f});
+      }
+      return [cyan, magenta](Vec2 p) {
+        // Neon tubes: two glowing zigzags on a dark board.
+        Color c = Mix(Hex(0x0B0618), Hex(0x1C0A3A), Clamp01(std::fabs(p.y - 32.0f) / 32.0f));
+        const float dc = cyan.Distance(p);
+        const float dm = magenta.Distance(p);
+        c = Mix(c, Hex(0x00E5FF), 0.45f * std::exp(-dc / 5.0f));
+        c = Mix(c, Hex(0xFF2BD6), 0.45f * std::exp(-dm / 5.0f));
+        c = Mix(c, Hex(0xCCFBFF), Coverage(dc - 1.8f));
+        return Mix(c, Hex(0xFFD1F5), Coverage(dm - 1.8f));
       };
+    }
   }
 }
 

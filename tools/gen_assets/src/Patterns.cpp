@@ -10,18 +10,25 @@ namespace {
 
 float CamoLayer(float n, float threshold, float scale) { return Clamp01((n - threshold) * scale * 0.6f + 0.5f); }
 
-// Lightning bolts scattered over the rectangle, as stroke centre lines.
+// Lightning bolts spread across the rectangle (one per column, jittered), each a zigzag
+// with a short fork, as stroke centre lines.
 std::shared_ptr<Strokes> Bolts(Vec2 size, float scale, std::uint32_t seed) {
   auto strokes = std::make_shared<Strokes>();
   Rng rng(seed);
-  const int count = std::max(2, static_cast<int>(size.x * size.y / (scale * scale * 6.0f)));
-  for (int i = 0; i < count; ++i) {
-    Vec2 p{rng.Range(0.0f, size.x), rng.Range(-scale, size.y * 0.6f)};
-    const float lean = rng.Range(-0.4f, 0.4f);
-    for (int k = 0; k < 4; ++k) {
-      const Vec2 q = p + Vec2{(k % 2 == 0 ? 1.0f : -1.0f) * scale * 0.35f + lean * scale, scale * 0.55f};
-      strokes->Line(p, q);
-      p = q;
+  const int columns = std::max(2, static_cast<int>(size.x / (scale * 1.7f)));
+  const float height = scale * 2.5f;  // a bolt is five steps of half a scale
+  const int rows = std::max(1, static_cast<int>(std::ceil(size.y / height)));
+  for (int row = 0; row < rows; ++row) {
+    for (int i = 0; i < columns; ++i) {
+      const float shift = (row % 2 == 0) ? 0.25f : 0.75f;
+      Vec2 p{(static_cast<float>(i) + shift + 0.2f * rng.Signed()) * size.x / static_cast<float>(columns),
+             static_cast<float>(row) * height + rng.Range(-0.3f, 0.1f) * scale};
+      const float lean = rng.Range(-0.2f, 0.1f);
+      for (int k = 0; k < 5; ++k) {
+        const Vec2 q = p + Vec2{((k % 2 == 0) ? 0.4f : -0.35f) * scale + lean * scale, scale * 0.5f};
+        strokes->Line(p, q);
+        p = q;
+      }
     }
   }
   return strokes;
@@ -265,8 +272,8 @@ Brush Patterns::Make(const PatternStyle& s, Vec2 origin, Vec2 size) {
         const float n = noise.Fbm(q.x / 90.0f, q.y / 90.0f, 0, 0, 3);
         const float wave = std::sin(q.y * 0.05f + q.x * 0.012f + 2.6f * n);
         Color c = Ramp(Hex(0x8A5A0E), Hex(0xE0A82E), Hex(0xFFF0A0), 0.5f + 0.5f * wave);
-        const float spec = std::pow(std::max(0.0f, std::sin(q.y * 0.05f + q.x * 0.012f + 2.6f * n - 0.9f)), 24.0f);
-        c = Mix(c, Hex(0xFFFBE6), 0.75f * spec);
+        const float highlight = std::pow(std::max(0.0f, std::sin(q.y * 0.05f + q.x * 0.012f + 2.6f * n - 0.9f)), 24.0f);
+        c = Mix(c, Hex(0xFFFBE6), 0.75f * highlight);
         // Glints: small four-point sparkles.
         const int cx = static_cast<int>(std::floor(q.x / k));
         const int cy = static_cast<int>(std::floor(q.y / k));

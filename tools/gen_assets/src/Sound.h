@@ -1,13 +1,14 @@
 #pragma once
 // A clip of float samples (-1..1), one vector per channel, at kSampleRate.
 
+#include <cstddef>
 #include <vector>
 
 class Sound {
  public:
   static constexpr int kSampleRate = 44100;
 
-  Sound(int channels, int frames) : channels(static_cast<size_t>(channels), std::vector<float>(static_cast<size_t>(frames))) {}
+  Sound(int channels, int frames) : channels(static_cast<std::size_t>(channels), std::vector<float>(static_cast<std::size_t>(frames))) {}
   static Sound Seconds(int channels, double seconds) {
     return Sound(channels, static_cast<int>(seconds * kSampleRate + 0.5));
   }
@@ -15,8 +16,8 @@ class Sound {
   int Channels() const { return static_cast<int>(channels.size()); }
   int Frames() const { return static_cast<int>(channels[0].size()); }
   double Duration() const { return static_cast<double>(Frames()) / kSampleRate; }
-  std::vector<float>& Channel(int c) { return channels[static_cast<size_t>(c)]; }
-  const std::vector<float>& Channel(int c) const { return channels[static_cast<size_t>(c)]; }
+  std::vector<float>& Channel(int c) { return channels[static_cast<std::size_t>(c)]; }
+  const std::vector<float>& Channel(int c) const { return channels[static_cast<std::size_t>(c)]; }
 
   // Mixes mono samples in from `frame`, with gain and pan (-1 left .. 1 right; a mono
   // clip ignores pan). With wrap the samples past the end come back in at the start,
