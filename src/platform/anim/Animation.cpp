@@ -165,13 +165,15 @@ int Animation::BoneIndex(const std::string& path) {
   return static_cast<int>(bones_.size() - 1);
 }
 
+// Bones are looked up by path when first posed and again whenever the object
+// went away (a model rebuilt under the Animation); a path with no bone is
+// logged once and looked for again on later frames.
 GameObject* Animation::Resolve(Bone& b) {
   if (GameObject* g = b.object.get()) return g;
-  if (b.missing) return nullptr;
   Transform* t = b.path.empty() ? &transform() : transform().Find(b.path);
   if (!t) {
+    if (!b.missing) Log::Write("Animation on '" + gameObject().name + "': no bone '" + b.path + "' below it");
     b.missing = true;
-    Log::Write("Animation on '" + gameObject().name + "': no bone '" + b.path + "' below it");
     return nullptr;
   }
   b.object = &t->gameObject();
@@ -183,7 +185,10 @@ void Animation::Pose() {
   for (auto& s : states_)
     if (s->enabled && s->weight > 0) order_.push_back(s.get());
   if (order_.empty()) return;
-  std::stable_sort(order_.begin(), order_.end(), [](auto* a, auto* b) { return a->layer > b->layer; });
+  // Highest layer first, keeping the order of states within a layer (an
+  // insertion sort: a handful of states, and no allocation per frame).
+  for (size_t i = 1; i < order_.size(); ++i)
+    for (size_t j = i; j > 0 && order_[j - 1]->layer < order_[j]->layer; --j) std::swap(order_[j - 1], order_[j]);
   for (Bone& b : bones_) {
     b.rotRemaining = b.posRemaining = 1;
     b.rotTotal = b.posTotal = 0;

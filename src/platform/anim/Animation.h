@@ -75,7 +75,7 @@ class Animation : public Component {
   struct Bone {
     std::string path;
     Ref<GameObject> object;
-    bool missing = false;
+    bool missing = false;  // logged as missing
     // The pose being blended this frame.
     float rotRemaining = 1, posRemaining = 1, rotLayer = 0, posLayer = 0, rotTotal = 0, posTotal = 0;
     Quaternion rot{0, 0, 0, 0};
