@@ -1,0 +1,137 @@
+// The OpenGL renderer in a real window (under Xvfb with Mesa's llvmpipe when
+// there is no display): known scenes, checked pixel by pixel.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+
+#include "platform/app/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Runtime.h"
+#include "platform/core/SceneManager.h"
+#include "platform/render/Camera.h"
+#include "platform/render/MeshBuilder.h"
+#include "platform/render/MeshFilter.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/RenderBackend.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/render/gl/GlMesh.h"
+
+namespace {
+
+struct Pixel {
+  int r, g, b;
+};
+
+class GlRender : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
+    pl::Log::SetSink([](std::string_view) {});
+    runtime_ = std::make_unique<pl::Runtime>(pl::Runtime::Options{false, 1});
+    pl::EngineOptions o;
+    o.headless = false;
+    o.windowWidth = 320;
+    o.windowHeight = 240;
+    std::string error;
+    if (!pl::Engine::Setup(*runtime_, o, &error)) {
+      runtime_.reset();
+      GTEST_SKIP() << "no window: " << error;
+    }
+  }
+  void TearDown() override {
+    runtime_.reset();
+    pl::Log::SetSink(nullptr);
+  }
+  void Load(const std::string& json) {
+    ASSERT_TRUE(runtime_->scenes().LoadSceneFromText("gl", json, "gl.json")) << runtime_->scenes().lastError();
+  }
+  // Draws one more frame and reads it back before it is shown.
+  void Capture() {
+    runtime_->RunFrame();
+    auto* rs = pl::RenderSystem::Get();
+    rs->Render();
+    rs->Present();
+    ASSERT_TRUE(rs->backend()->ReadPixels(pixels_, w_, h_));
+  }
+  // Screen point with the origin at the bottom-left, as cameras give them.
+  Pixel At(float x, float y) const {
+    const size_t i = (static_cast<size_t>(h_ - 1 - static_cast<int>(y)) * w_ + static_cast<int>(x)) * 4;
+    return {pixels_[i], pixels_[i + 1], pixels_[i + 2]};
+  }
+  Pixel AtWorld(pl::Vector3 p) const {
+    const pl::Vector3 s = pl::Camera::main()->WorldToScreenPoint(p);
+    return At(s.x, s.y);
+  }
+
+  std::unique_ptr<pl::Runtime> runtime_;
+  std::vector<uint8_t> pixels_;
+  int w_ = 0, h_ = 0;
+};
+
+TEST_F(GlRender, SkyAboveALitRedCube) {
+  Load(R"({"objects": [
+    {"name": "Env", "components": [{"type": "Environment", "skyTopColor": [0.1, 0.3, 0.9],
+      "skyHorizonColor": [0.7, 0.8, 0.95], "ambientLight": [0.3, 0.3, 0.3]}]},
+    {"name": "Sun", "rotation": [40, 20, 0], "components": [{"type": "Light", "intensity": 0.8}]},
+    {"name": "Cam", "position": [0, 1, -6], "components": [{"type": "Camera"}]},
+    {"name": "Cube", "position": [0, 1, 0], "scale": [2, 2, 2], "components": [
+      {"type": "MeshFilter", "shape": "box"}, {"type": "MeshRenderer", "material": {"color": [0.9, 0.1, 0.1]}}]}
+  ]})");
+  Capture();
+  const Pixel sky = At(w_ / 2.0f, h_ - 3.0f);
+  EXPECT_GT(sky.b, 180);
+  EXPECT_GT(sky.b, sky.r + 40);
+  const Pixel cube = AtWorld({0, 1, -1});  // the middle of the face towards the camera
+  EXPECT_GT(cube.r, 150);
+  EXPECT_LT(cube.g, 60);
+  EXPECT_LT(cube.b, 60);
+  // Lit: brighter than ambient alone (0.3 x 0.9 x 255 = 69).
+  EXPECT_GT(cube.r, 100);
+  EXPECT_EQ(pl::RenderSystem::Get()->lastFrame().drawCalls, 2);  // sky, cube
+}
+
+TEST_F(GlRender, FogTakesFarSurfacesTowardsTheFogColour) {
+  Load(R"({"objects": [
+    {"name": "Env", "components": [{"type": "Environment", "fog": true, "fogColor": [1, 1, 1],
+      "fogStartDistance": 0, "fogEndDistance": 60}]},
+    {"name": "Cam", "components": [{"type": "Camera", "clearFlags": "color", "backgroundColor": [0, 0, 0]}]},
+    {"name": "Near", "position": [-1.5, 0, 5], "components": [
+      {"type": "MeshFilter", "shape": "box"}, {"type": "MeshRenderer", "material": {"shader": "unlit", "color": [0, 0, 0]}}]},
+    {"name": "Far", "position": [8, 0, 40], "scale": [4, 4, 4], "components": [
+      {"type": "MeshFilter", "shape": "box"}, {"type": "MeshRenderer", "material": {"shader": "unlit", "color": [0, 0, 0]}}]}
+  ]})");
+  Capture();
+  const Pixel near = AtWorld({-1.5f, 0, 4.5f}), far = AtWorld({8, 0, 38});
+  const Pixel background = At(5, 5);
+  EXPECT_LT(near.r, 50);          // about 1/12 of the way to white
+  EXPECT_NEAR(far.r, 185, 30);    // about 2/3 of the way
+  EXPECT_EQ(background.r, 0);     // the clear colour has no fog
+}
+
+TEST_F(GlRender, RibbonRebuiltEveryFrameReusesItsGpuBuffers) {
+  Load(R"({"objects": [{"name": "Cam", "position": [0, 5, -5], "rotation": [45, 0, 0],
+    "components": [{"type": "Camera"}]}]})");
+  pl::GameObject* trail = runtime_->world().CreateObject("Trail");
+  trail->AddComponent<pl::MeshFilter>();
+  trail->AddComponent<pl::MeshRenderer>();
+  pl::Mesh* mesh = trail->GetComponent<pl::MeshFilter>()->mesh();
+  mesh->MarkDynamic();
+  std::vector<pl::Vector3> path(513);
+  auto rebuild = [&](float t) {
+    for (size_t i = 0; i < path.size(); ++i) path[i] = {std::sin(t + i * 0.05f), 0, i * 0.02f};
+    mesh->SetData(pl::MeshBuilder::Strip(path, 0.3f));
+  };
+  rebuild(0);
+  runtime_->RunFrame();
+  const uint64_t allocations = pl::GlMesh::allocations();
+  for (int f = 1; f <= 20; ++f) {
+    rebuild(f * 0.1f);
+    runtime_->RunFrame();
+  }
+  EXPECT_EQ(pl::GlMesh::allocations(), allocations);
+  EXPECT_GE(pl::RenderSystem::Get()->lastFrame().triangles, 1024);
+}
+
+}  // namespace
