@@ -12,7 +12,8 @@ GlyphAtlas& GlyphAtlas::Shared() {
   return atlas;
 }
 
-GlyphAtlas::GlyphAtlas() : pixels_(static_cast<size_t>(width_) * height_, 0) {
+GlyphAtlas::GlyphAtlas() {
+  pixels_.assign(static_cast<size_t>(width_) * height_, 0);
   // A solid texel in the corner for plain quads drawn from the atlas.
   pixels_[0] = pixels_[1] = 255;
   pixels_[static_cast<size_t>(width_)] = pixels_[static_cast<size_t>(width_) + 1] = 255;

@@ -11,6 +11,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/TweenAnimation.h"
+#include "platform/ui/UISpriteDrawer.h"
 #include "platform/ui/UISystem.h"
 #include "platform/ui/VerticalLayoutGroup.h"
 
@@ -34,7 +35,10 @@ void UIModule::Register(ComponentRegistry& r) {
 // Installed after the renderer, so the canvas draws after the cameras and
 // before the OnGUI passes.
 bool UIModule::Install(Runtime& runtime, const EngineOptions&) {
-  if (!runtime.Get<UISystem>()) runtime.Install(std::make_unique<UISystem>());
+  if (!runtime.Get<UISystem>()) {
+    UISystem& ui = runtime.Install(std::make_unique<UISystem>());
+    ui.SetDrawer(std::make_unique<UISpriteDrawer>());
+  }
   Button::actionHandler = nullptr;  // a new run starts with no menu controller
   return true;
 }
