@@ -5,7 +5,7 @@
 // start-up, the language menu changes it, labels read it.
 //
 // Translation resources: "Translations" + suffix + "/" + language, one entry
-// per line (see ParseInto for the line rules).
+// per line (line rules in TranslationParser.h).
 #include <memory>
 #include <string>
 #include <string_view>
@@ -54,16 +54,8 @@ class oTranslate {
   // reads as its words (every "_" a space).
   static std::string Translate(const std::string& stringID);
 
-  // Parses a translation resource into `table`, by these line rules:
-  //  - lines end at each line feed; each line is cut into pieces at each "=";
-  //  - a line whose first piece contains "/*" is a comment;
-  //  - exactly one "=": an entry; id and text trimmed of white space, then
-  //    every double quote removed; the first entry of an id wins (a duplicate
-  //    is logged) and either way becomes the current entry;
-  //  - any other line continues the current entry: its first piece, trimmed
-  //    and without double quotes, is appended after a line feed. Before the
-  //    first entry there is no current entry and such lines are dropped.
-  // Nothing else is interpreted (no escapes).
+  // Parses a translation resource into `table` by the line rules of
+  // TranslationParser, logging "Already has key for: " + id for a duplicate.
   static void ParseInto(std::string_view text, Table& table);
 
   // The current table (null before Initialize).

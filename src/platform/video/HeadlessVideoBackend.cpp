@@ -14,14 +14,15 @@ namespace {
 
 class HeadlessStream final : public VideoStream {
  public:
-  HeadlessStream(double length, int w, int h) : length_(length), width_(w), height_(h) {}
+  HeadlessStream(double length, double endsAt, int w, int h) : length_(length), endsAt_(endsAt), width_(w), height_(h) {}
   double length() const override { return length_; }
+  double endOfPictures() const override { return endsAt_; }
   int width() const override { return width_; }
   int height() const override { return height_; }
   bool FrameAt(double, VideoFrame&) override { return false; }
 
  private:
-  double length_;
+  double length_, endsAt_;
   int width_, height_;
 };
 
@@ -34,13 +35,14 @@ std::unique_ptr<VideoStream> HeadlessVideoBackend::Open(const std::string& clipN
   if (!text) return nullptr;
   Template t = rt.scenes().TemplateFromText(*text, file);
   if (!t) return nullptr;
-  float length = 0;
+  float length = 0, endsAt = -1;
   int width = 0, height = 0;
   try {
     ComponentData d(t.node(), file, nullptr, nullptr);
     d.Read("length", length);
     d.Read("width", width);
     d.Read("height", height);
+    d.Read("endsAt", endsAt);
   } catch (const std::exception& e) {
     Log::Write(e.what());
     return nullptr;
@@ -49,7 +51,8 @@ std::unique_ptr<VideoStream> HeadlessVideoBackend::Open(const std::string& clipN
     Log::Write(file + ": field 'length': expected a positive number of seconds");
     return nullptr;
   }
-  return std::make_unique<HeadlessStream>(length, width, height);
+  if (endsAt < 0 || endsAt > length) endsAt = length;
+  return std::make_unique<HeadlessStream>(length, endsAt, width, height);
 }
 
 }  // namespace pl

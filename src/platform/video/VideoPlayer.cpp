@@ -59,12 +59,13 @@ bool VideoPlayer::Open() {
 }
 
 void VideoPlayer::Play() {
-  if (playing_) return;
+  // A disabled player, or one on a hidden object, does not play.
+  if (playing_ || !isActiveAndEnabled()) return;
   if (!Open()) {
     endDue_ = true;  // reported as ended (time 0, length 0) at the end of the frame
     return;
   }
-  if (time_ >= length()) time_ = 0;  // played to the end before: from the start again
+  if (time_ >= std::min(length(), stream_->endOfPictures())) time_ = 0;  // played to the end before: from the start again
   startReal_ = RealNow() - time_;
   playing_ = true;
   paused_ = false;
@@ -98,11 +99,10 @@ void VideoPlayer::Advance(double realNow) {
     endDue_ = false;
     ended = true;
   } else if (playing_) {
-    double len = length();
-    time_ = std::min(realNow - startReal_, len);
+    double end = std::min(length(), stream_->endOfPictures());
+    time_ = std::min(realNow - startReal_, end);
     DeliverFrame();
-    if (time_ >= len) {
-      time_ = len;
+    if (time_ >= end) {
       playing_ = false;
       stream_->SetPlaying(false);
       ended = true;

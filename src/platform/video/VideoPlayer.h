@@ -4,7 +4,8 @@
 // RawImage on the same object. When the clip reaches its end, the end-of-clip
 // handlers run on the main thread, at the end of that frame.
 //
-// Disabling the player (or its object) stops it.
+// A disabled player (or one on an inactive object) does not play, and
+// disabling a playing one stops it.
 #include <functional>
 #include <memory>
 #include <string>

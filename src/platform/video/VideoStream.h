@@ -19,6 +19,8 @@ class VideoStream {
   virtual ~VideoStream() = default;
   // Seconds from the first picture to the end of the clip.
   virtual double length() const = 0;
+  // Where the pictures really end: before length() in a clip cut short.
+  virtual double endOfPictures() const { return length(); }
   // Picture size in pixels (0 when the stream has no pictures, as headless).
   virtual int width() const = 0;
   virtual int height() const = 0;
