@@ -70,7 +70,8 @@ void Canvas::Collect(const Transform& t, std::vector<Graphic*>& out) {
   if (!g.activeInHierarchy()) return;
   for (auto& c : g.components())
     if (auto* gr = dynamic_cast<Graphic*>(c.get()); gr && gr->enabled() && !gr->destroyRequested()) out.push_back(gr);
-  for (Transform* c : t.children()) Collect(*c, out);
+  for (Transform* c : t.children())
+    if (!c->gameObject().GetComponent<Canvas>()) Collect(*c, out);  // a nested canvas draws itself
 }
 
 void Canvas::CollectGraphics(std::vector<Graphic*>& out) const { Collect(transform(), out); }

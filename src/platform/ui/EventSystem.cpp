@@ -18,7 +18,6 @@ namespace pl {
 
 namespace {
 
-EventSystem* gCurrent = nullptr;
 constexpr float kRepeatDelay = 0.5f, kRepeatRate = 0.1f, kStickThreshold = 0.5f;
 
 Vector2 Center(const Selectable& s) {
@@ -45,7 +44,10 @@ Vector2 EdgePoint(const Selectable& s, Vector2 dir) {
 
 }  // namespace
 
-EventSystem* EventSystem::current() { return gCurrent; }
+EventSystem* EventSystem::current() {
+  UISystem* ui = UISystem::Get();
+  return ui ? ui->currentEventSystem() : nullptr;
+}
 
 void EventSystem::SetSelectedGameObject(GameObject* obj) { selected_ = obj; }
 
@@ -55,24 +57,11 @@ void EventSystem::Configure(ComponentData& d) {
 }
 
 void EventSystem::OnEnable() {
-  if (gCurrent != this) {
-    previous_ = gCurrent;
-    gCurrent = this;
-  }
+  if (UISystem* ui = UISystem::Get()) ui->Push(this);
 }
 
 void EventSystem::OnDisable() {
-  if (gCurrent == this) {
-    gCurrent = previous_ && previous_ != this ? previous_ : nullptr;
-    // A previous system that is gone or disabled cannot be current.
-    if (gCurrent) {
-      bool alive = false;
-      for (EventSystem* e : FindObjectsOfType<EventSystem>())
-        if (e == gCurrent && e->isActiveAndEnabled()) alive = true;
-      if (!alive) gCurrent = nullptr;
-    }
-  }
-  previous_ = nullptr;
+  if (UISystem* ui = UISystem::Get()) ui->Pop(this);
 }
 
 void EventSystem::Start() {
@@ -130,7 +119,7 @@ Selectable* EventSystem::FindSelectable(const Selectable& from, Vector2 dir) {
 }
 
 void EventSystem::Update() {
-  if (gCurrent != this) return;
+  if (current() != this) return;
   if (selected_ && !selected_->activeInHierarchy()) selected_.reset();
   if (sendNavigationEvents) {
     Navigate();

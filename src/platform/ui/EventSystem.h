@@ -1,5 +1,6 @@
 #pragma once
-// The UI event system: one current per run (the last enabled). Each frame it
+// The UI event system: one current per run (the last enabled that is still
+// enabled). Each frame it
 // reads DeviceInput and
 //  1. moves the focus (selected object) with the arrow keys, the pad's
 //     directional pad or left stick, to the nearest interactable selectable in
@@ -68,7 +69,6 @@ class EventSystem : public Component {
   std::vector<RaycastResult> hits_;  // reused
   Vector2 lastDir_{};
   double nextRepeat_ = 0;
-  EventSystem* previous_ = nullptr;
 };
 
 }  // namespace pl

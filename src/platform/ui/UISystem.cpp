@@ -6,6 +6,7 @@
 #include "platform/core/Runtime.h"
 #include "platform/core/Transform.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/Text.h"
@@ -31,6 +32,23 @@ void UISystem::Add(Selectable* s) {
   if (std::find(selectables_.begin(), selectables_.end(), s) == selectables_.end()) selectables_.push_back(s);
 }
 void UISystem::Remove(Selectable* s) { selectables_.erase(std::remove(selectables_.begin(), selectables_.end(), s), selectables_.end()); }
+
+void UISystem::Push(EventSystem* e) {
+  Pop(e);
+  eventSystems_.emplace_back(e);
+}
+
+void UISystem::Pop(EventSystem* e) {
+  eventSystems_.erase(std::remove_if(eventSystems_.begin(), eventSystems_.end(),
+                                     [e](const Ref<EventSystem>& r) { return !r || r.get() == e; }),
+                      eventSystems_.end());
+}
+
+EventSystem* UISystem::currentEventSystem() const {
+  for (auto it = eventSystems_.rbegin(); it != eventSystems_.rend(); ++it)
+    if (EventSystem* e = it->get(); e && e->isActiveAndEnabled() && !e->destroyRequested()) return e;
+  return nullptr;
+}
 
 const std::vector<Canvas*>& UISystem::canvases() {
   if (!sorted_) {

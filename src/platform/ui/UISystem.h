@@ -7,12 +7,14 @@
 #include <memory>
 #include <vector>
 
+#include "platform/core/Object.h"
 #include "platform/core/Service.h"
 #include "platform/ui/UIDrawList.h"
 
 namespace pl {
 
 class Canvas;
+class EventSystem;
 class Graphic;
 class Selectable;
 class TweenSequence;
@@ -34,6 +36,11 @@ class UISystem : public Service {
   void Remove(Selectable* s);
   void Add(std::shared_ptr<TweenSequence> s) { sequences_.push_back(std::move(s)); }
   const std::vector<Selectable*>& selectables() const { return selectables_; }
+  // Event systems in the order they were enabled; the current one is the
+  // last that is still enabled.
+  void Push(EventSystem* e);
+  void Pop(EventSystem* e);
+  EventSystem* currentEventSystem() const;
 
   // Canvases by sorting order, then creation.
   const std::vector<Canvas*>& canvases();
@@ -54,6 +61,7 @@ class UISystem : public Service {
  private:
   std::vector<Canvas*> canvases_;
   std::vector<Selectable*> selectables_;
+  std::vector<Ref<EventSystem>> eventSystems_;
   std::vector<std::shared_ptr<TweenSequence>> sequences_;
   std::vector<Graphic*> graphics_;
   std::vector<size_t> ends_;  // end of each canvas's graphics in graphics_
