@@ -245,6 +245,8 @@ class GameControl : public pl::Component {
   bool showWhenLoaded = false;
   pl::Ref<pl::Component> boarder;
   bool videoSubscribed_ = false;
+  int videoSuccessListener_ = 0;
+  int videoFailedListener_ = 0;
   float quitMoment_ = 0;
 };
 

@@ -7,6 +7,13 @@
 #include "game/NamedComponents.h"
 #include "game/TextFormat.h"
 #include "localisation/oTranslate.h"
+#include "promo/oAds.h"
+#include "services/oInfinity.h"
+#if __has_include("input/oInput.h")
+#include "input/oInput.h"
+#define POWDERLINE_HAS_OINPUT 1
+#endif
+#include "platform/anim/Animation.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Runtime.h"
 #include "platform/render/Camera.h"
@@ -17,9 +24,15 @@ namespace Orvane {
 
 std::string GameControl::Translate(const std::string& id) { return TextFormat::Translate(id); }
 
-void GameControl::InitNeighbours() { oTranslate::Initialize(englishFont, otherFont, ""); }
+void GameControl::InitNeighbours() {
+#ifdef POWDERLINE_HAS_OINPUT
+  oInput::Initialize();
+  oInput::UseTilt(true);
+#endif
+  oTranslate::Initialize(englishFont, otherFont, "");
+}
 
-void GameControl::InitAnalytics() {}
+void GameControl::InitAnalytics() { ::oInfinity::Initialize(); }
 
 std::string GameControl::CurrentLanguage() const { return oTranslate::language; }
 
@@ -72,13 +85,42 @@ void GameControl::DressModel(const std::string& objectName, const std::string& t
   if (pl::Material* m = r->material()) m->mainTexture = pl::Texture::Load(textureName);
 }
 
-void GameControl::CrossFadeMenuRider(const std::string& /*clip*/, float /*fadeSeconds*/) {}
+void GameControl::CrossFadeMenuRider(const std::string& clip, float fadeSeconds) {
+  pl::GameObject* rider = pl::GameObject::Find("VorlyBoarder");
+  if (auto* anim = rider ? rider->GetComponent<pl::Animation>() : nullptr) anim->CrossFade(clip, fadeSeconds);
+}
 
-void GameControl::SubscribeVideoEvents() {}
-void GameControl::UnsubscribeVideoEvents() {}
-bool GameControl::VideoIsReady() { return false; }
-void GameControl::VideoShow(const std::string&) {}
-void GameControl::AnalyticsAdEnded() {}
-void GameControl::InputStartHeld(bool& held) { held = false; }
+void GameControl::SubscribeVideoEvents() {
+  if (videoSubscribed_) return;
+  pl::Ref<GameControl> self(this);
+  videoSuccessListener_ = ::oAds::onVideoSuccess.Add([self] {
+    if (GameControl* gc = self.get()) gc->onVideoSuccess();
+  });
+  videoFailedListener_ = ::oAds::onVideoFailed.Add([self] {
+    if (GameControl* gc = self.get()) gc->onVideoFailed();
+  });
+  videoSubscribed_ = true;
+}
+
+void GameControl::UnsubscribeVideoEvents() {
+  if (!videoSubscribed_) return;
+  ::oAds::onVideoSuccess.Remove(videoSuccessListener_);
+  ::oAds::onVideoFailed.Remove(videoFailedListener_);
+  videoSubscribed_ = false;
+}
+
+bool GameControl::VideoIsReady() { return ::oAds::VideoIsReady(); }
+
+void GameControl::VideoShow(const std::string& rewardID) { ::oAds::VideoShow(rewardID); }
+
+void GameControl::AnalyticsAdEnded() { ::oInfinity::AdEnded(); }
+
+void GameControl::InputStartHeld(bool& held) {
+#ifdef POWDERLINE_HAS_OINPUT
+  held = oInput::Start;
+#else
+  held = false;
+#endif
+}
 
 }  // namespace Orvane

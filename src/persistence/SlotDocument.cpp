@@ -72,6 +72,8 @@ SlotReadReport SlotDocument::Read(std::string_view text, SlotContent& c) {
     // A document saved with CR LF line ends reads like one with LF alone;
     // otherwise no marker would match and the whole slot would be lost.
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    // A line feed after the last line ends the document; it starts no line.
+    if (line.empty() && nl == text.size() && lineNumber > 1) break;
 
     bool marker = false;
     for (auto& [name, s] : kMarkers) {

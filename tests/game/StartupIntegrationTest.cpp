@@ -1,0 +1,79 @@
+// The real start-up scene, headless, twice over one data folder: 3.5 s after
+// start the fade takes the game to the title, whose mission start counts the
+// launch; the second start hands out the daily award. Everything is read back
+// from the settings database after each runtime has ended.
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "game/GameFixture.h"
+#include "platform/core/SceneManager.h"
+#include "platform/storage/SqliteSettingsStore.h"
+#include "ui/FadeInOut.h"
+
+namespace {
+
+using gametest::MenuStandIn;
+using Orvane::SettingsKeys;
+
+TEST(StartupIntegrationTest, StartupFadesToTitleAndTheSecondStartAwardsTheDay) {
+  namespace fs = std::filesystem;
+  fs::path dir = fs::temp_directory_path() / ("powderline_startup_" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  std::string today;
+
+  for (int run = 0; run < 2; ++run) {
+    SCOPED_TRACE("run " + std::to_string(run));
+    Orvane::oTranslate::ResetForTests();
+    {
+      pl::EngineOptions options;
+      options.dataFolder = dir.string();
+      pltest::TestRuntime rt(options);
+      rt.runtime.Get<pl::Application>()->SetLanguageOverride("English");
+      rt.runtime.registry().Register<MenuStandIn>("MenuControl");
+      pl::SceneManager& scenes = rt.runtime.scenes();
+      ASSERT_TRUE(scenes.LoadSceneNow("startup")) << scenes.lastError();
+      // The menu controller the start-up scene will carry, stood in for.
+      pl::GameObject* menuObject = scenes.Instantiate(
+          scenes.TemplateFromText(R"({"name": "MenuControl", "components": [{"type": "MenuControl"}]})", "menu.json"));
+      pl::DontDestroyOnLoad(menuObject);
+      auto* menu = menuObject->GetComponent<MenuStandIn>();
+
+      rt.Frames(200);
+      auto* fader = pl::FindObjectOfType<Orvane::FadeInOut>();
+      ASSERT_NE(fader, nullptr);
+      EXPECT_EQ(scenes.activeSceneName(), "startup");
+      EXPECT_EQ(fader->currentAlpha(), 0.0f);  // faded in long ago
+      rt.Frames(15);                           // 3.5 s: the fade-out begins
+      EXPECT_EQ(fader->direction(), 1);
+      EXPECT_EQ(fader->sceneToLoad(), "title");
+      rt.Frames(40);  // 34 passes to black, then the title loads and starts
+      EXPECT_EQ(scenes.activeSceneName(), "title");
+      EXPECT_EQ(fader->direction(), -1);
+      EXPECT_TRUE(menu->Sent("Main"));
+
+      auto* gc = pl::FindObjectOfType<Orvane::GameControl>();
+      ASSERT_NE(gc, nullptr);
+      EXPECT_EQ(gc->status, 1);
+      EXPECT_EQ(gc->totalStars, 0);
+      EXPECT_EQ(gc->tokens, run == 0 ? 0 : 5000);
+      EXPECT_EQ(menu->Sent("DailyTokens"), run == 1);
+      std::string report = rt.runtime.BuildReport();
+      EXPECT_NE(report.find("\"game\""), std::string::npos);
+      EXPECT_NE(report.find("\"totalScore\": 0"), std::string::npos);
+      EXPECT_NE(report.find("\"language\": \"English\""), std::string::npos);
+      if (run == 1) EXPECT_TRUE(rt.LoggedContaining("Awarded tokens for today: "));
+    }
+    auto db = pl::SqliteSettingsStore::Open((dir / "settings.db").string());
+    ASSERT_NE(db, nullptr);
+    EXPECT_EQ(db->GetInt(SettingsKeys::launches, 0), run + 1);
+    std::string slot = db->GetString(SettingsKeys::Slot(0), "");
+    EXPECT_EQ(slot.rfind(run == 0 ? ":tokens:\n0\n:missions:\n1\n0\n" : ":tokens:\n5000\n:missions:\n1\n0\n", 0), 0u);
+    EXPECT_EQ(db->GetString(SettingsKeys::lastDayPlayed, "").empty(), run == 0);
+  }
+  Orvane::oTranslate::ResetForTests();
+  fs::remove_all(dir);
+}
+
+}  // namespace

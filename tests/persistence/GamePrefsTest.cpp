@@ -1,0 +1,109 @@
+// The slot store in the running game: first start, damaged documents, slot
+// switching and the file route.
+#include "persistence/GamePrefs.h"
+
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "game/GameFixture.h"
+#include "persistence/SlotDocument.h"
+#include "platform/core/Resources.h"
+
+namespace {
+
+using gametest::GameFixture;
+using Orvane::SettingsKeys;
+
+const char* kStarting =
+    ":tokens:\n0\n:missions:\n1\n0\n0\n:scores:\n0\n0\n0\n:medals:\n0\n0\n0\n"
+    ":boards:\n10\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n:outfits:\n10\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n"
+    ":grabs:\n10\n20\n30\n40\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0";
+
+class GamePrefsTest : public GameFixture {};
+
+TEST_F(GamePrefsTest, FirstStartWritesStartingValues) {
+  Boot();
+  rt->runtime.settings().SetString(SettingsKeys::Slot(0), "");  // empty reads like absent
+  Load("test");
+  EXPECT_EQ(SlotText(0), kStarting);
+  EXPECT_TRUE(rt->Logged("ResetPrefs mission count: 3"));
+  EXPECT_EQ(gc->activeGrabs, (std::vector<std::string>{"g0", "g1", "g2", "g3"}));
+  EXPECT_FALSE(gc->allGold);
+}
+
+TEST_F(GamePrefsTest, DamagedLinesAreSkippedKeptAndTheRestApplied) {
+  Boot();
+  const std::string damaged = ":tokens:\n4200\n:missions:\n1\n1\n1\n:scores:\n3000\nlots\n800\n:medals:\n1\n2\n3\n"
+                              ":boards:\n1\n1\n10\n:grabs:\n10\n20\n30\n40\n1\n1";
+  store().SetString(SettingsKeys::Slot(0), damaged);
+  Load("test");
+  EXPECT_EQ(gc->tokens, 4200);
+  EXPECT_EQ(gc->scores, (std::vector<int>{3000, 0, 800}));
+  EXPECT_EQ(gc->medals, (std::vector<int>{1, 2, 3}));
+  EXPECT_EQ(gc->activeBoard, 2);
+  EXPECT_EQ(gc->grabs[5], 1);
+  EXPECT_TRUE(rt->LoggedContaining("GamePrefs: slot 0 line 9 unreadable"));
+  EXPECT_EQ(store().GetString(SettingsKeys::SlotBackup(0), ""), damaged);
+
+  gc->SavePrefs();  // the slot now holds everything that could be read
+  Orvane::SlotContent back{0, std::vector<int>(3), std::vector<int>(3), std::vector<int>(3), std::vector<int>(13),
+                           std::vector<int>(13), std::vector<int>(16)};
+  EXPECT_TRUE(Orvane::SlotDocument::Read(SlotText(0), back).complete());
+  EXPECT_EQ(back.tokens, 4200);
+  EXPECT_EQ(back.scores, (std::vector<int>{3000, 0, 800}));
+  EXPECT_EQ(store().GetString(SettingsKeys::SlotBackup(0), ""), damaged);
+}
+
+TEST_F(GamePrefsTest, SwitchingToAFreshSlotResetsThatSlotOnly) {
+  Load("test");
+  gc->tokens = 1234;
+  gc->updateBoard(3);  // saves slot 0
+  gc->tokens = 999;    // not saved yet: the switch saves it under slot 0
+  gc->loadSlot(1);
+  EXPECT_EQ(gc->gameSlot, 1);
+  EXPECT_EQ(SlotText(1), kStarting);
+  EXPECT_EQ(gc->tokens, 0);
+  EXPECT_EQ(gc->activeBoard, 0);
+  EXPECT_EQ(gc->activeOutfit, 0);
+  EXPECT_NE(SlotText(0).find(":tokens:\n999\n"), std::string::npos);
+
+  gc->loadSlot(0);
+  EXPECT_EQ(gc->tokens, 999);
+  EXPECT_EQ(gc->activeBoard, 3);
+  EXPECT_EQ(SlotText(1), kStarting);
+}
+
+TEST_F(GamePrefsTest, FileRouteWritesTheDataFolderAtomically) {
+  auto dir = std::filesystem::temp_directory_path() / ("powderline_prefs_" + std::to_string(::getpid()));
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  pl::EngineOptions options;
+  options.dataFolder = dir.string();
+  Boot(options);
+  Load("test", "", "", R"(, "saveToFile": true)");
+  auto file = dir / "snowprefs0.txt";
+  EXPECT_EQ(pl::ReadFileText(file.string()).value_or(""), kStarting);
+  EXPECT_FALSE(store().HasKey(SettingsKeys::Slot(0)));
+
+  gc->tokens = 77;
+  gc->SavePrefs();
+  EXPECT_NE(pl::ReadFileText(file.string()).value_or("").find(":tokens:\n77\n"), std::string::npos);
+  rt.reset();
+  std::filesystem::remove_all(dir);
+}
+
+TEST_F(GamePrefsTest, UnlockFillsDeveloperValuesWithoutSaving) {
+  Load("test");
+  const std::string before = SlotText(0);
+  gc->unlockAll();
+  EXPECT_EQ(gc->tokens, 100000);
+  EXPECT_EQ(gc->missions, (std::vector<int>{1, 1, 1}));
+  EXPECT_EQ(gc->medals, (std::vector<int>{3, 1, 1}));
+  EXPECT_EQ(gc->boards, (std::vector<int>{10, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0}));
+  EXPECT_EQ(gc->grabs, (std::vector<int>{10, 20, 30, 40, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0}));
+  EXPECT_FALSE(gc->checkGold());
+  EXPECT_EQ(SlotText(0), before);
+}
+
+}  // namespace
