@@ -161,7 +161,7 @@ std::unique_ptr<LocalGameService> LocalGameService::Open(const std::string& path
   if (sqlite3_open_v2(file.c_str(), &impl->db, flags, nullptr) != SQLITE_OK)
     return fail(impl->db ? sqlite3_errmsg(impl->db) : "cannot open");
   sqlite3_busy_timeout(impl->db, 2000);
-  if (!path.empty()) sqlite3_exec(impl->db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;", nullptr, nullptr, nullptr);
+  if (!path.empty()) sqlite3_exec(impl->db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;", nullptr, nullptr, nullptr);
   char* msg = nullptr;
   if (sqlite3_exec(impl->db, kSchema, nullptr, nullptr, &msg) != SQLITE_OK) {
     std::string what = msg ? msg : "not a game service database";

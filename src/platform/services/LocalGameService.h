@@ -7,8 +7,10 @@
 //   recent_scores(seq INTEGER PRIMARY KEY AUTOINCREMENT, board TEXT, player TEXT, score INTEGER, date INTEGER)
 //     (the last kRecentPerBoard reports of each board)
 //   achievements(id TEXT PRIMARY KEY, percent REAL, completed INTEGER, date INTEGER)
-// WAL journal; each report is one committed transaction; values are always
-// bound as parameters.
+// WAL journal with normal syncing (a report survives the game crashing; the
+// main thread does not wait for the disk at every one of the dozen reports
+// that end a mission); each report is one committed transaction; values are
+// always bound as parameters.
 #include <memory>
 #include <string>
 
