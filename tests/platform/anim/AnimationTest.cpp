@@ -54,6 +54,8 @@ struct BlendRow {
   bool standPlaying, wipeoutPlaying;
 };
 
+void PrintTo(const BlendRow& r, std::ostream* os) { *os << r.frames << " frames"; }
+
 // "stand" (x 0, arm 0) cross-fades to "lean" (x 1, arm 2) over 0.5 s on layer
 // 0 while "wipeout" (x 10, no arm track; layer 3, once, 1 s) fades in over
 // 0.25 s: the wipeout overrides the hips as far as its weight goes, the arm
@@ -125,6 +127,8 @@ struct WrapRow {
   bool playing;
   float hipsX;  // the clip moves the hips from x 0 to x 1 over its 1 s
 };
+
+void PrintTo(const WrapRow& r, std::ostream* os) { *os << r.mode << " at speed " << r.speed << ", " << r.frames << " frames"; }
 
 const WrapRow kWrapRows[] = {
     {"Once", 1, 30, true, 0.5f},

@@ -85,6 +85,8 @@ struct PlayCase {
   float time;  // seconds into the clip afterwards
 };
 
+void PrintTo(const PlayCase& c, std::ostream* os) { *os << c.what; }
+
 // The clip is 0.5 s. Play() counts from the end of its own frame, so after n
 // frames the source is (n - 1) frames in.
 const PlayCase kPlayCases[] = {
