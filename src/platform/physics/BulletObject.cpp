@@ -40,6 +40,7 @@ BulletObject::BulletObject(Collider& c, Rigidbody* follows)
   object_->setUserPointer(this);
   object_->setCollisionShape(c.bulletShape_->shape());
   shapeOffset_ = c.bulletShape_->offset();
+  rayGrid_ = c.bulletShape_->rayGrid();
   int flags = object_->getCollisionFlags();
   if (c.isTrigger()) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
   if (c.bulletShape_->isMesh()) flags |= btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK;

@@ -19,6 +19,7 @@ namespace pl {
 class Collider;
 class Rigidbody;
 class GameObject;
+class MeshRayGrid;
 
 class BulletObject {
  public:
@@ -39,6 +40,9 @@ class BulletObject {
   Collider* ColliderAt(int part) const;
   // True when a ray with this layer mask may hit part `part`.
   bool RayAccepts(int part, int layerMask) const;
+
+  // A lone mesh's own ray index (see MeshRayGrid), or null.
+  const MeshRayGrid* rayGrid() const { return rayGrid_; }
 
   // Places the object for its game object's pose (origin and rotation).
   void SetPose(Vector3 position, Quaternion rotation, bool keepInterpolation);
@@ -66,6 +70,7 @@ class BulletObject {
   std::unique_ptr<btCompoundShape> compound_;
   std::unique_ptr<btCollisionObject> object_;
   btRigidBody* body_ = nullptr;
+  const MeshRayGrid* rayGrid_ = nullptr;
 };
 
 }  // namespace pl

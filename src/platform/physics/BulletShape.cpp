@@ -96,6 +96,8 @@ void BulletShape::BuildMesh(const MeshData& data) {
       static_cast<int>(m.indices.size() / 3), m.indices.data(), static_cast<int>(3 * sizeof(int)),
       static_cast<int>(data.vertices.size()), m.vertices.data(), static_cast<int>(3 * sizeof(btScalar)));
   auto tri = std::make_unique<btBvhTriangleMeshShape>(m.array.get(), true, true);
+  static_assert(sizeof(btScalar) == sizeof(float), "the ray grid reads the vertex array as floats");
+  m.rays = std::make_unique<MeshRayGrid>(m.vertices.data(), data.vertices.size(), m.indices);
   m.edges = std::make_unique<btTriangleInfoMap>();
   btGenerateInternalEdgeInfo(tri.get(), m.edges.get());
   btVector3 lo, hi;

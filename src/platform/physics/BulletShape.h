@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/physics/Collider.h"
+#include "platform/physics/MeshRayGrid.h"
 
 class btTriangleInfoMap;
 
@@ -27,6 +28,9 @@ class BulletShape {
   // The collider's centre, scaled: where the shape sits in the object's frame.
   Vector3 offset() const { return offset_; }
   bool isMesh() const { return mesh_ != nullptr; }
+  // Meshes answer ray casts through their own grid (faster than Bullet's tree
+  // for the many short ground rays); null for other shapes.
+  const MeshRayGrid* rayGrid() const { return mesh_ ? mesh_->rays.get() : nullptr; }
   // Smallest half size of the shape (continuous-collision sizing).
   float minHalfExtent() const { return minHalfExtent_; }
 
@@ -36,6 +40,7 @@ class BulletShape {
     std::vector<int> indices;
     std::unique_ptr<btTriangleIndexVertexArray> array;
     std::unique_ptr<btTriangleInfoMap> edges;
+    std::unique_ptr<MeshRayGrid> rays;
   };
   void BuildMesh(const MeshData& data);
 

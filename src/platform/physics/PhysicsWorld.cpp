@@ -26,6 +26,12 @@ constexpr float kStay = 0.02f;
 constexpr float kJump = 0.5f;
 constexpr int kMaxPoints = 4;
 
+// The last runtime asked about and its world: game code asks for every ray.
+// A world clears this when it goes, so a later runtime at the same address
+// never sees a dead one.
+const Runtime* gCachedRuntime = nullptr;
+PhysicsWorld* gCachedWorld = nullptr;
+
 bool Removed(const GameObject& g) {
   for (const Transform* t = &g.transform(); t; t = t->parent())
     if (t->gameObject().destroyRequested()) return true;
@@ -97,6 +103,10 @@ PhysicsWorld::PhysicsWorld() : bullet_(std::make_unique<BulletWorld>()) {
 }
 
 PhysicsWorld::~PhysicsWorld() {
+  if (gCachedWorld == this) {
+    gCachedRuntime = nullptr;
+    gCachedWorld = nullptr;
+  }
   // Normally every component has left before the service goes; any that
   // has not is cut loose here.
   for (Rigidbody* rb : bodies_) {
@@ -120,7 +130,14 @@ PhysicsWorld::~PhysicsWorld() {
 
 PhysicsWorld* PhysicsWorld::Current() {
   Runtime* r = Runtime::TryCurrent();
-  return r ? r->Get<PhysicsWorld>() : nullptr;
+  if (!r) return nullptr;
+  if (r == gCachedRuntime) return gCachedWorld;
+  PhysicsWorld* w = r->Get<PhysicsWorld>();
+  if (w) {
+    gCachedRuntime = r;
+    gCachedWorld = w;
+  }
+  return w;
 }
 
 void PhysicsWorld::Insert(BulletObject& o) {
@@ -220,6 +237,7 @@ void PhysicsWorld::PlaceCollider(Collider& c) {
   c.standalone_->SetPose(t.position(), t.rotation(), false);
   Insert(*c.standalone_);
   lone_.push_back(&c);
+  if (c.standalone_->rayGrid()) meshes_.push_back(c.standalone_.get());
 }
 
 void PhysicsWorld::UnplaceCollider(Collider& c) {
@@ -232,6 +250,7 @@ void PhysicsWorld::UnplaceCollider(Collider& c) {
   }
   if (c.standalone_) {
     bullet_->Remove(*c.standalone_);
+    meshes_.erase(std::remove(meshes_.begin(), meshes_.end(), c.standalone_.get()), meshes_.end());
     c.standalone_.reset();
     lone_.erase(std::remove(lone_.begin(), lone_.end(), &c), lone_.end());
   }

@@ -84,6 +84,7 @@ class PhysicsWorld : public Service {
   std::unique_ptr<BulletWorld> bullet_;
   std::vector<Rigidbody*> bodies_;
   std::vector<Collider*> lone_;  // colliders with their own collision object
+  std::vector<BulletObject*> meshes_;  // lone meshes: they answer rays themselves
   uint32_t layerMasks_[32];
   bool layersDirty_ = false;
   Vector3 gravity_{0, -9.81f, 0};

@@ -26,7 +26,9 @@ struct RayCallback : btCollisionWorld::RayResultCallback {
   RayCallback(int mask, std::vector<RayHit>* all) : layerMask(mask), hits(all) {}
 
   bool needsCollision(btBroadphaseProxy* proxy) const override {
-    return (proxy->m_collisionFilterGroup & layerMask) != 0;
+    if (!(proxy->m_collisionFilterGroup & layerMask)) return false;
+    auto* o = static_cast<BulletObject*>(static_cast<btCollisionObject*>(proxy->m_clientObject)->getUserPointer());
+    return !o || !o->rayGrid();  // meshes are asked separately
   }
 
   btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
@@ -51,6 +53,26 @@ struct RayCallback : btCollisionWorld::RayResultCallback {
   RayHit best;
 };
 
+// The lone meshes' own ray indices, in each mesh's frame; `length` is the
+// ray's full length (fractions are of it), `limit` the nearest hit so far.
+template <class F>
+void CastMeshes(const std::vector<BulletObject*>& meshes, Vector3 origin, Vector3 direction, float length, float limit,
+                int layerMask, F&& found) {
+  for (BulletObject* mesh : meshes) {
+    BulletObject& o = *mesh;
+    if (!o.RayAccepts(-1, layerMask)) continue;
+    const btTransform& t = o.object()->getWorldTransform();
+    Vector3 lo = FromBt(t.invXform(ToBt(origin)));
+    Vector3 ld = FromBt(t.getBasis().transpose() * ToBt(direction));
+    float dist;
+    Vector3 n;
+    if (o.rayGrid()->Raycast(lo, ld, limit, dist, n)) {
+      RayHit h{&o, -1, dist / length, t.getBasis() * ToBt(n)};
+      limit = found(h);
+    }
+  }
+}
+
 bool Prepare(Vector3& direction, float& maxDistance) {
   float len = direction.magnitude();
   if (!(len > 1e-12f) || !(maxDistance > 0)) return false;
@@ -66,8 +88,8 @@ RaycastHit ToHit(const RayHit& h, Vector3 origin, Vector3 direction, float lengt
   out.normal = FromBt(h.normal).normalized();
   out.collider = h.object->ColliderAt(h.part);
   out.gameObject = out.collider ? &out.collider->gameObject() : &h.object->gameObject();
-  Rigidbody* rb = out.collider ? out.collider->attachedRigidbody() : nullptr;
-  out.rigidbody = rb && rb->registered() ? rb : nullptr;
+  // A body, or a trigger riding with one; statics have none.
+  out.rigidbody = h.object->rigidbody;
   return out;
 }
 
@@ -78,6 +100,11 @@ bool PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, float maxDistance,
   RayCallback cb(layerMask, nullptr);
   btVector3 from = ToBt(origin), to = ToBt(origin + direction * maxDistance);
   bullet_->world().rayTest(from, to, cb);
+  float limit = cb.best.object ? cb.best.fraction * maxDistance : maxDistance;
+  CastMeshes(meshes_, origin, direction, maxDistance, limit, layerMask, [&](const RayHit& h) {
+    cb.best = h;
+    return h.fraction * maxDistance;
+  });
   if (!cb.best.object) return false;
   if (hit) *hit = ToHit(cb.best, origin, direction, maxDistance);
   return true;
@@ -90,6 +117,10 @@ void PhysicsWorld::RaycastAll(Vector3 origin, Vector3 direction, float maxDistan
   std::vector<RayHit> hits;
   RayCallback cb(layerMask, &hits);
   bullet_->world().rayTest(ToBt(origin), ToBt(origin + direction * maxDistance), cb);
+  CastMeshes(meshes_, origin, direction, maxDistance, maxDistance, layerMask, [&](const RayHit& h) {
+    hits.push_back(h);
+    return maxDistance;
+  });
   std::sort(hits.begin(), hits.end(), [](const RayHit& a, const RayHit& b) { return a.fraction < b.fraction; });
   for (const RayHit& h : hits) {
     RaycastHit r = ToHit(h, origin, direction, maxDistance);
