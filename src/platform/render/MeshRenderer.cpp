@@ -30,6 +30,11 @@ Bounds MeshRenderer::worldBounds() const {
   return out;
 }
 
+void MeshRenderer::MaterialChanged() {
+  if (!isStatic) return;
+  if (auto* rs = RenderSystem::Get()) rs->StaticsChanged();
+}
+
 void MeshRenderer::Configure(ComponentData& data) {
   Renderer::Configure(data);
   data.Read("static", isStatic);

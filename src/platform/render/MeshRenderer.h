@@ -13,7 +13,8 @@ class MeshFilter;
 class MeshRenderer : public Renderer {
  public:
   // Set in scene data; moving a static object after its first frame is not
-  // supported (it stays where it was merged).
+  // supported (it stays where it was merged). Changing its material merges
+  // the statics again.
   bool isStatic = false;
 
   // The mesh drawn (from the MeshFilter), or null.
@@ -23,6 +24,7 @@ class MeshRenderer : public Renderer {
 
  protected:
   bool HasContent() const override;
+  void MaterialChanged() override;
 };
 
 }  // namespace pl

@@ -17,9 +17,11 @@ Renderer::~Renderer() {
 }
 
 Material* Renderer::material() {
+  if (ownsMaterial_ && !materials_.empty()) return materials_[0].get();
   if (materials_.empty()) materials_.push_back(DefaultMaterial()->Clone());
-  else if (!ownsMaterial_) materials_[0] = materials_[0]->Clone();
+  else materials_[0] = materials_[0]->Clone();
   ownsMaterial_ = true;
+  MaterialChanged();
   return materials_[0].get();
 }
 
@@ -32,6 +34,7 @@ void Renderer::setMaterial(std::shared_ptr<Material> m) {
   if (materials_.empty()) materials_.push_back(std::move(m));
   else materials_[0] = std::move(m);
   ownsMaterial_ = false;
+  MaterialChanged();
 }
 
 void Renderer::Configure(ComponentData& data) {

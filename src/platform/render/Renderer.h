@@ -39,6 +39,8 @@ class Renderer : public Component {
 
  protected:
   virtual bool HasContent() const = 0;
+  // Called after the material in slot 0 was replaced or copied.
+  virtual void MaterialChanged() {}
 
  private:
   std::vector<std::shared_ptr<Material>> materials_;

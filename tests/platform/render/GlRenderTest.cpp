@@ -16,6 +16,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/RenderBackend.h"
 #include "platform/render/RenderSystem.h"
+#include "platform/render/gl/GlBackend.h"
 #include "platform/render/gl/GlMesh.h"
 
 namespace {
@@ -132,6 +133,16 @@ TEST_F(GlRender, RibbonRebuiltEveryFrameReusesItsGpuBuffers) {
   }
   EXPECT_EQ(pl::GlMesh::allocations(), allocations);
   EXPECT_GE(pl::RenderSystem::Get()->lastFrame().triangles, 1024);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GlRender, ShadersAlsoBuildAsGlslEs300) {
+  // Desktop GL 4.3 and later (llvmpipe gives 4.5) accept ES 3.00 sources.
+  std::string error;
+  EXPECT_TRUE(pl::GlBackend::Create(true, &error)) << error;
 }
 
 }  // namespace

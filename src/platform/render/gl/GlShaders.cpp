@@ -32,7 +32,10 @@ void main() {
   mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
   vec4 world = model * vec4(aPosition, 1.0);
   vWorld = world.xyz;
-  vNormal = transpose(inverse(mat3(model))) * aNormal;
+  // For model = R * S (no shear) the inverse transpose is model * S^-2.
+  mat3 m3 = mat3(model);
+  vec3 s2 = vec3(dot(m3[0], m3[0]), dot(m3[1], m3[1]), dot(m3[2], m3[2]));
+  vNormal = m3 * (aNormal / max(s2, vec3(1e-8)));
   // Texture v runs up the picture; our pixel rows run down it.
   vec2 uv = aUV * uTexST.zw + uTexST.xy;
   vUV = vec2(uv.x, 1.0 - uv.y);
