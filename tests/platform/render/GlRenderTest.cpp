@@ -146,3 +146,20 @@ TEST_F(GlRender, ShadersAlsoBuildAsGlslEs300) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(GlRender, ParticlesDrawAsCameraFacingQuads) {
+  Load(R"({"objects": [
+    {"name": "Cam", "components": [{"type": "Camera", "clearFlags": "color", "backgroundColor": [0, 0, 0]}]},
+    {"name": "Puff", "position": [0, 0, 5], "components": [{"type": "ParticleSystem", "emission": {"rateOverTime": 60},
+      "startSpeed": 0, "startLifetime": 5, "startSize": 1, "startColor": [1, 1, 1, 1], "endColor": [1, 1, 1, 1],
+      "material": {"shader": "unlit", "blend": "alpha"}}]}
+  ]})");
+  for (int i = 0; i < 10; ++i) runtime_->RunFrame();
+  Capture();
+  EXPECT_GT(AtWorld({0, 0, 5}).g, 240);
+  EXPECT_EQ(AtWorld({0, 0.8f, 5}).g, 0);  // outside the quad
+}
+
+}  // namespace

@@ -101,7 +101,8 @@ void main() {
                     : mix(uHorizon, uBottom, clamp(-e * 4.0, 0.0, 1.0));
   if (uPanoramaHeight > 0.0 && e >= 0.0 && e < uPanoramaHeight) {
     float u = atan(dir.x, dir.z) / 6.2831853 + 0.5;
-    vec4 p = texture(uPanorama, vec2(u, 1.0 - e / uPanoramaHeight));
+    // Kept off the picture's edge rows so the band does not wrap onto its top.
+    vec4 p = texture(uPanorama, vec2(u, clamp(1.0 - e / uPanoramaHeight, 0.004, 0.996)));
     c = mix(c, p.rgb, p.a);
   }
   if (uFogSky.w > 0.5) c = mix(c, uFogSky.rgb, 1.0 - smoothstep(-0.02, 0.12, e));
