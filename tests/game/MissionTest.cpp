@@ -4,6 +4,7 @@
 
 #include "game/GameFixture.h"
 #include "platform/app/Application.h"
+#include "promo/oAds.h"
 
 namespace {
 
@@ -103,10 +104,15 @@ TEST_F(GameFixture, ATimeOutInTheAirIsJudgedOnLandingWithItsScore) {
   EXPECT_EQ(gc->scores[0], 1200);
 }
 
-TEST_F(GameFixture, ExtraTimeByVideoPutsThirtySecondsOnTheClock) {
+TEST_F(GameFixture, ALoseWithAVideoReadyOffersExtraTime) {
   Load("m0", Mission(R"(, "clock": 1, "score": 1000)"));
+  oAds::ResetForTests();
+  oAds::debug = true;  // a video is always ready
   rt->Frames(61);
-  ASSERT_EQ(menu->actions.back(), "Lose");
+  oAds::ResetForTests();
+  ASSERT_EQ(menu->actions.back(), "ExtraTime");
+  EXPECT_EQ(pl::Time::timeScale(), 0.0f);
+  EXPECT_EQ(gc->tokens, 0);
   gc->onVideoSuccess();
   EXPECT_EQ(gc->gameClock, 30.0f);
   EXPECT_EQ(gc->status, 1);

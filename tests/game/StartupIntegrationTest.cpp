@@ -8,6 +8,7 @@
 
 #include "game/GameFixture.h"
 #include "platform/core/SceneManager.h"
+#include "promo/oAds.h"
 #include "platform/storage/SqliteSettingsStore.h"
 #include "ui/FadeInOut.h"
 
@@ -64,6 +65,11 @@ TEST(StartupIntegrationTest, StartupFadesToTitleAndTheSecondStartAwardsTheDay) {
       EXPECT_NE(report.find("\"totalScore\": 0"), std::string::npos);
       EXPECT_NE(report.find("\"language\": \"English\""), std::string::npos);
       if (run == 1) EXPECT_TRUE(rt.LoggedContaining("Awarded tokens for today: "));
+      // Subscribed at the end of the start-up sequence: a video watched to
+      // the end gives 30 s more.
+      oAds::onVideoSuccess.Invoke();
+      EXPECT_EQ(gc->gameClock, 30.0f);
+      EXPECT_EQ(menu->countdowns, 1);
     }
     auto db = pl::SqliteSettingsStore::Open((dir / "settings.db").string());
     ASSERT_NE(db, nullptr);
