@@ -1,0 +1,173 @@
+#include "input/oInput.h"
+
+#include "platform/core/Runtime.h"
+#include "platform/core/SceneData.h"
+#include "platform/input/DeviceInput.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/RectTransformUtility.h"
+
+namespace Orvane {
+
+namespace {
+
+// Hits of one touch, reused between frames so the pass does not allocate.
+std::vector<pl::RaycastResult>& HitBuffer() {
+  static std::vector<pl::RaycastResult> hits;
+  return hits;
+}
+
+}  // namespace
+
+void oInput::OverrideTable::Set(const std::string& name, float value) {
+  for (auto& e : entries_)
+    if (e.first == name) {
+      e.second = value;
+      return;
+    }
+  entries_.emplace_back(name, value);
+}
+
+bool oInput::OverrideTable::Remove(const std::string& name) {
+  for (auto it = entries_.begin(); it != entries_.end(); ++it)
+    if (it->first == name) {
+      entries_.erase(it);
+      return true;
+    }
+  return false;
+}
+
+const float* oInput::OverrideTable::Get(const std::string& name) const {
+  for (auto& e : entries_)
+    if (e.first == name) return &e.second;
+  return nullptr;
+}
+
+void oInput::Initialize() {
+  if (Instance) return;
+  pl::GameObject* obj = pl::CurrentWorld().CreateObject("oInput");
+  Instance = obj->AddComponent<oInput>();
+}
+
+void oInput::UseTilt(bool turnOn) {
+  pl::DeviceInput* dev = pl::DeviceInput::Get();
+  tilt = turnOn && dev && dev->accelerometerPresent();
+}
+
+void oInput::Override(const std::string& buttonName, float newValue) {
+  if (newValue == 0.0f)
+    touchOverrides.Remove(buttonName);
+  else
+    touchOverrides.Set(buttonName, newValue);
+}
+
+void oInput::ResetState() {
+  touchCount = 0;
+  tilt = false;
+  leftPadUp = leftPadLeft = leftPadDown = leftPadRight = leftAction = false;
+  rightPadLeft = rightPadUp = rightPadDown = rightPadRight = rightAction = false;
+  Select = Start = L1 = L2 = R1 = R2 = Skip = Back = false;
+  leftJoyX = leftJoyY = rightJoyX = rightJoyY = 0;
+  touchOverrides.Clear();
+  gamepad = false;
+  Instance.reset();
+}
+
+void oInput::Configure(pl::ComponentData& d) { d.Read("debugOn", debugOn); }
+
+void oInput::Awake() {
+  pl::DontDestroyOnLoad(&gameObject());
+  UseTilt(true);
+}
+
+void oInput::OnDestroy() {
+  if (Instance == this) Instance.reset();
+}
+
+void oInput::Update() { Poll(); }
+
+void oInput::Poll() {
+  using pl::Key;
+  pl::DeviceInput* dev = pl::DeviceInput::Get();
+  static const pl::PadState kNullPad{};
+  const pl::PadState& pad = dev && dev->pad().connected ? dev->pad() : kNullPad;
+  auto key = [dev](Key k) { return dev && dev->GetKey(k); };
+
+  leftPadUp = key(Key::Up) || pad.up;
+  leftPadLeft = key(Key::Left) || pad.left;
+  leftPadDown = key(Key::Down) || pad.down;
+  leftPadRight = key(Key::Right) || pad.right;
+  rightPadDown = key(Key::A) || key(Key::Space) || pad.a;
+  rightPadRight = key(Key::B) || pad.b;
+  // The letters cross the face positions: Y is the left button, X the top one.
+  rightPadLeft = key(Key::Y) || pad.x;
+  rightPadUp = key(Key::X) || pad.y;
+  Start = key(Key::Escape) || pad.start;
+  L1 = key(Key::LeftShift) || pad.lb;
+  R1 = key(Key::RightShift) || pad.rb;
+  // Select and Skip come from the touch controls alone; like every other
+  // flag they read true only while held.
+  Select = false;
+  Skip = false;
+
+  leftJoyX = pad.lx;
+  leftJoyY = pad.ly;
+  if (leftPadLeft) leftJoyX = -1;
+  if (leftPadRight) leftJoyX = 1;
+  rightJoyX = pad.rx;
+  rightJoyY = pad.ry;
+  gamepad = pad.connected;
+
+  UpdateTouch();
+
+  if (!pad.connected && tilt && dev) leftJoyX = dev->acceleration().x;
+}
+
+void oInput::UpdateTouch() {
+  touchOverrides.Clear();
+  pl::DeviceInput* dev = pl::DeviceInput::Get();
+  touchCount = dev ? dev->touchCount() : 0;
+  for (int i = 0; i < touchCount; ++i) CheckHits(dev->GetTouch(i).position);
+  for (auto& [name, value] : touchOverrides.entries()) ApplyOverride(name, value);
+}
+
+void oInput::CheckHits(pl::Vector2 pointer) {
+  pl::EventSystem* events = pl::EventSystem::current();
+  if (!events) return;
+  auto& hits = HitBuffer();
+  events->RaycastAll(pointer, hits);
+  for (const pl::RaycastResult& hit : hits) {
+    if (!hit.gameObject) continue;
+    auto* rect = hit.gameObject->GetComponent<pl::RectTransform>();
+    pl::Vector2 local;
+    if (!rect || !pl::RectTransformUtility::ScreenPointToLocalPointInRectangle(*rect, pointer, local)) return;
+    touchOverrides.Set(hit.gameObject->name, local.x);
+  }
+}
+
+void oInput::ApplyOverride(const std::string& name, float value) {
+  static const struct {
+    const char* name;
+    bool* flag;
+  } kFlags[] = {{"leftPadUp", &leftPadUp},       {"leftPadLeft", &leftPadLeft},     {"leftPadDown", &leftPadDown},
+                {"leftPadRight", &leftPadRight}, {"rightPadUp", &rightPadUp},       {"rightPadLeft", &rightPadLeft},
+                {"rightPadDown", &rightPadDown}, {"rightPadRight", &rightPadRight}, {"L1", &L1},
+                {"R1", &R1},                     {"Select", &Select},               {"Skip", &Skip}};
+  for (auto& f : kFlags)
+    if (name == f.name) {
+      *f.flag = true;
+      return;
+    }
+  if (name == "leftJoyXLeft")
+    leftJoyX = -1;
+  else if (name == "leftJoyXRight")
+    leftJoyX = 1;
+  else if (name == "steering")
+    leftJoyX = value < 0 ? -1.0f : 1.0f;
+  else if (name == "leftJoyX")
+    leftJoyX = value;
+  else if (name == "leftJoyY")
+    leftJoyY = value;
+}
+
+}  // namespace Orvane
