@@ -8,69 +8,14 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/Report.h"
+#include "platform/storage/SqliteStatement.h"
 
 namespace pl {
 
 namespace {
 
-// Owns one prepared statement; each use resets it and clears its bindings.
-class Statement {
- public:
-  Statement() = default;
-  Statement(sqlite3* db, const char* sql) {
-    if (sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, &stmt_, nullptr) != SQLITE_OK) stmt_ = nullptr;
-  }
-  ~Statement() { sqlite3_finalize(stmt_); }
-  Statement(const Statement&) = delete;
-  Statement& operator=(const Statement&) = delete;
-  Statement& operator=(Statement&& o) noexcept {
-    std::swap(stmt_, o.stmt_);
-    return *this;
-  }
-  explicit operator bool() const { return stmt_ != nullptr; }
-
-  Statement& Bind(int i, const std::string& s) {
-    sqlite3_bind_text(stmt_, i, s.data(), static_cast<int>(s.size()), SQLITE_TRANSIENT);
-    return *this;
-  }
-  Statement& Bind(int i, long long v) {
-    sqlite3_bind_int64(stmt_, i, v);
-    return *this;
-  }
-  Statement& Bind(int i, double v) {
-    sqlite3_bind_double(stmt_, i, v);
-    return *this;
-  }
-  // One step: true while it yields a row.
-  bool Row() { return sqlite3_step(stmt_) == SQLITE_ROW; }
-  // Runs to completion; false on an error.
-  bool Run() {
-    int rc;
-    while ((rc = sqlite3_step(stmt_)) == SQLITE_ROW) {
-    }
-    Reset();
-    return rc == SQLITE_DONE;
-  }
-  void Reset() {
-    sqlite3_reset(stmt_);
-    sqlite3_clear_bindings(stmt_);
-  }
-  long long Int(int col) const { return sqlite3_column_int64(stmt_, col); }
-  double Real(int col) const { return sqlite3_column_double(stmt_, col); }
-  std::string Text(int col) const {
-    auto* p = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, col));
-    return p ? std::string(p, static_cast<size_t>(sqlite3_column_bytes(stmt_, col))) : std::string();
-  }
-
- private:
-  sqlite3_stmt* stmt_ = nullptr;
-};
-
-// Resets a statement when a read ends early.
-struct ResetAtEnd {
-  Statement& s;
-  ~ResetAtEnd() { s.Reset(); }
-};
+using Statement = SqliteStatement;
+using ResetAtEnd = SqliteStatement::Scope;
 
 long long Now() { return static_cast<long long>(std::time(nullptr)); }
 

@@ -1,46 +1,12 @@
 #include "platform/storage/SqliteSettingsStore.h"
 
-#include <sqlite3.h>
+#include "platform/storage/SqliteStatement.h"
 
 #include "platform/core/Log.h"
 
 namespace pl {
 
-namespace {
-
-// Owns one prepared statement.
-class Statement {
- public:
-  Statement() = default;
-  Statement(sqlite3* db, const char* sql) {
-    if (sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, &stmt_, nullptr) != SQLITE_OK) stmt_ = nullptr;
-  }
-  ~Statement() { sqlite3_finalize(stmt_); }
-  Statement(const Statement&) = delete;
-  Statement& operator=(const Statement&) = delete;
-  Statement(Statement&& o) noexcept : stmt_(o.stmt_) { o.stmt_ = nullptr; }
-  Statement& operator=(Statement&& o) noexcept {
-    std::swap(stmt_, o.stmt_);
-    return *this;
-  }
-  sqlite3_stmt* get() const { return stmt_; }
-  explicit operator bool() const { return stmt_ != nullptr; }
-
- private:
-  sqlite3_stmt* stmt_ = nullptr;
-};
-
-// Resets and clears bindings when the use of a statement ends.
-struct Use {
-  explicit Use(sqlite3_stmt* s) : s(s) {}
-  ~Use() {
-    sqlite3_reset(s);
-    sqlite3_clear_bindings(s);
-  }
-  sqlite3_stmt* s;
-};
-
-}  // namespace
+using Statement = SqliteStatement;
 
 struct SqliteSettingsStore::Impl {
   sqlite3* db = nullptr;
@@ -54,10 +20,8 @@ struct SqliteSettingsStore::Impl {
     delAll = {};
     if (db) sqlite3_close(db);
   }
-  void Exec(sqlite3_stmt* s, const char* what) {
-    int rc = sqlite3_step(s);
-    if (rc != SQLITE_DONE && rc != SQLITE_ROW)
-      Log::Write(std::string("settings store: ") + what + " failed: " + sqlite3_errmsg(db));
+  void Exec(Statement& s, const char* what) {
+    if (!s.Run()) Log::Write(std::string("settings store: ") + what + " failed: " + sqlite3_errmsg(db));
   }
 };
 
@@ -103,55 +67,36 @@ SqliteSettingsStore::SqliteSettingsStore(std::unique_ptr<Impl> impl, std::string
 
 SqliteSettingsStore::~SqliteSettingsStore() = default;
 
-static void BindKey(sqlite3_stmt* s, const std::string& key) {
-  sqlite3_bind_text(s, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-}
-
 int SqliteSettingsStore::GetInt(const std::string& key, int def) {
-  Use u(impl_->get.get());
-  BindKey(u.s, key);
-  if (sqlite3_step(u.s) != SQLITE_ROW || sqlite3_column_type(u.s, 0) == SQLITE_NULL) return def;
-  return static_cast<int>(sqlite3_column_int64(u.s, 0));
+  Statement& s = impl_->get;
+  Statement::Scope scope{s};
+  if (!s.Bind(1, key).Row() || s.IsNull(0)) return def;
+  return static_cast<int>(s.Int(0));
 }
 
 std::string SqliteSettingsStore::GetString(const std::string& key, const std::string& def) {
-  Use u(impl_->get.get());
-  BindKey(u.s, key);
-  if (sqlite3_step(u.s) != SQLITE_ROW || sqlite3_column_type(u.s, 1) == SQLITE_NULL) return def;
-  const unsigned char* t = sqlite3_column_text(u.s, 1);
-  int n = sqlite3_column_bytes(u.s, 1);
-  return std::string(reinterpret_cast<const char*>(t), static_cast<size_t>(n));
+  Statement& s = impl_->get;
+  Statement::Scope scope{s};
+  if (!s.Bind(1, key).Row() || s.IsNull(1)) return def;
+  return s.Text(1);
 }
 
 void SqliteSettingsStore::SetInt(const std::string& key, int value) {
-  Use u(impl_->setInt.get());
-  BindKey(u.s, key);
-  sqlite3_bind_int64(u.s, 2, value);
-  impl_->Exec(u.s, "write");
+  impl_->Exec(impl_->setInt.Bind(1, key).Bind(2, static_cast<long long>(value)), "write");
 }
 
 void SqliteSettingsStore::SetString(const std::string& key, const std::string& value) {
-  Use u(impl_->setString.get());
-  BindKey(u.s, key);
-  sqlite3_bind_text(u.s, 2, value.data(), static_cast<int>(value.size()), SQLITE_TRANSIENT);
-  impl_->Exec(u.s, "write");
+  impl_->Exec(impl_->setString.Bind(1, key).Bind(2, value), "write");
 }
 
 bool SqliteSettingsStore::HasKey(const std::string& key) {
-  Use u(impl_->has.get());
-  BindKey(u.s, key);
-  return sqlite3_step(u.s) == SQLITE_ROW;
+  Statement& s = impl_->has;
+  Statement::Scope scope{s};
+  return s.Bind(1, key).Row();
 }
 
-void SqliteSettingsStore::DeleteKey(const std::string& key) {
-  Use u(impl_->del.get());
-  BindKey(u.s, key);
-  impl_->Exec(u.s, "delete");
-}
+void SqliteSettingsStore::DeleteKey(const std::string& key) { impl_->Exec(impl_->del.Bind(1, key), "delete"); }
 
-void SqliteSettingsStore::DeleteAll() {
-  Use u(impl_->delAll.get());
-  impl_->Exec(u.s, "delete all");
-}
+void SqliteSettingsStore::DeleteAll() { impl_->Exec(impl_->delAll, "delete all"); }
 
 }  // namespace pl
