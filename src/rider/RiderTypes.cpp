@@ -1,7 +1,25 @@
 #include "rider/RiderTypes.h"
 
+#include "rider/BlobShadowFollow.h"
+#include "rider/Boarder.h"
+#include "rider/BoarderAnimation.h"
+#include "rider/DontGoThruThings.h"
+#include "rider/FollowCamera.h"
+#include "rider/RiderModel.h"
+#include "rider/ShadowFollow.h"
+#include "rider/Skidmarks.h"
+
 namespace Orvane {
 
-void RiderTypes::Register(pl::ComponentRegistry&) {}
+void RiderTypes::Register(pl::ComponentRegistry& r) {
+  r.Register<Boarder>("Boarder");
+  r.Register<BoarderAnimation>("BoarderAnimation");
+  r.Register<::Skidmarks>("Skidmarks");
+  r.Register<DontGoThruThings>("DontGoThruThings");
+  r.Register<ShadowFollow>("ShadowFollow");
+  r.Register<BlobShadowFollow>("BlobShadowFollow");
+  r.Register<RiderModel>("RiderModel");
+  r.Register<FollowCamera>("FollowCamera");
+}
 
 }  // namespace Orvane

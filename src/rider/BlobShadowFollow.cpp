@@ -1,0 +1,10 @@
+#include "rider/BlobShadowFollow.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Runtime.h"
+
+namespace Orvane {
+
+void BlobShadowFollow::Awake() { pl::Destroy(&gameObject()); }
+
+}  // namespace Orvane

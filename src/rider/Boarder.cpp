@@ -1,0 +1,335 @@
+// Set-up, the rider's frame and physics step, ground contact, the course
+// loop, the fall reset, obstacles, the wipeout, facing and the board sound.
+#include "rider/Boarder.h"
+
+#include "game/GameControl.h"
+#include "input/oInput.h"
+#include "localisation/oTranslate.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Log.h"
+#include "platform/core/Runtime.h"
+#include "platform/core/SceneManager.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Collision.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Material.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/Renderer.h"
+#include "rider/BoarderAnimation.h"
+#include "rider/DontGoThruThings.h"
+#include "rider/Skidmarks.h"
+
+namespace Orvane {
+
+using pl::Vector3;
+
+Boarder::Boarder() = default;
+Boarder::~Boarder() = default;
+
+void Boarder::Configure(pl::ComponentData& d) {
+  d.Read("massCenterY", massCenterY);
+  d.Read("forwardForce", forwardForce);
+  d.Read("turnForce", turnForce);
+  d.Read("maxVelocity", maxVelocity);
+  auto clip = [&d](const char* field, std::shared_ptr<pl::AudioClip>& out) {
+    std::string name;
+    d.Read(field, name);
+    if (!name.empty()) out = pl::AudioClip::Load(name);
+  };
+  clip("soundBoard", soundBoard);
+  clip("soundWipeout", soundWipeout);
+  clip("soundLand", soundLand);
+  d.ReadRef("playerModel", playerModel);
+  d.ReadRefs("myTrail", myTrail);
+  d.Read("boardTrail", boardTrail);
+  if (auto m = pl::Material::Read(d, "boardTrailMaterial")) boardTrailMaterial = m;
+}
+
+// ---- set-up ----
+
+void Boarder::Awake() {
+  rigidbody_ = GetComponent<pl::Rigidbody>();
+  audio_ = GetComponent<pl::AudioSource>();
+  pl::GameObject* rampA = pl::GameObject::Find("RampA");
+  pl::GameObject* rampB = pl::GameObject::Find("RampB");
+  if (rampA && rampB) {
+    myEnvironmentOffset = rampB->transform().position() - rampA->transform().position();
+    myResetY = rampB->transform().position().y;
+  }
+  myOrigPos = transform().position();
+  if (audio_) {
+    audio_->volume = 0;
+    audio_->clip = soundBoard;
+  }
+  if (pl::GameObject* spray = pl::GameObject::Find("SprayParticles")) {
+    sprayParticles = spray;
+    sprayPS = spray->GetComponent<pl::ParticleSystem>();
+    SetSprayRate(0);
+  }
+}
+
+void Boarder::Start() {
+  // Ramps placed after the rider in the scene file were not live at creation.
+  if (myResetY == -500) {
+    pl::GameObject* rampA = pl::GameObject::Find("RampA");
+    pl::GameObject* rampB = pl::GameObject::Find("RampB");
+    if (rampA && rampB) {
+      myEnvironmentOffset = rampB->transform().position() - rampA->transform().position();
+      myResetY = rampB->transform().position().y;
+    }
+  }
+  gameControl = pl::FindObjectOfType<GameControl>();
+  animControl = pl::FindObjectOfType<BoarderAnimation>();
+
+  std::string missing;
+  if (!pl::GameObject::Find("RampA") || !pl::GameObject::Find("RampB")) missing += " RampA/RampB";
+  if (!gameControl) missing += " GameControl";
+  if (!animControl) missing += " BoarderAnimation";
+  if (!playerModel) missing += " playerModel";
+  if (!rigidbody_) missing += " Rigidbody";
+  if (!audio_) missing += " AudioSource";
+  if (!missing.empty()) {
+    pl::Log::Write("Boarder: the rider cannot ride without" + missing);
+    setEnabled(false);
+    return;
+  }
+  configured_ = true;
+  if (audio_) audio_->volume = soundOff() ? 0.0f : 1.0f;
+
+  if (playerModel) {
+    pl::Transform& m = playerModel->transform();
+    origPlayerModelPosition = m.localPosition();
+    origPlayerModelRotation = m.localRotation();
+    origPlayerModelEuler = m.localEulerAngles();
+  }
+  if (pl::GameObject* sparks = pl::GameObject::Find("GrindParticles")) {
+    grindParticles = sparks->GetComponent<pl::ParticleSystem>();
+    sparkRate = 0;
+    maxSparkRate = 50;
+    if (grindParticles) grindParticles->emission.rateOverTime = 0;
+    sparks->SetActive(false);
+  }
+  if (boardTrail) {
+    if (pl::GameObject* trail = pl::Instantiate(boardTrail, Vector3::zero(), pl::Quaternion::identity())) {
+      if (boardTrailMaterial)
+        if (auto* r = trail->GetComponent<pl::Renderer>()) r->setMaterial(boardTrailMaterial);
+    }
+    skidmarks = pl::FindObjectOfType<Skidmarks>();
+    if (skidmarks && (myTrail.size() < 2 || !myTrail[0] || !myTrail[1])) {
+      pl::Log::Write("Boarder: the board trail needs two markers in myTrail");
+      skidmarks.reset();
+    }
+  }
+  if (pl::GameObject* shadow = pl::GameObject::Find("Shadow")) {
+    myShadow = shadow;
+    shadow->setLayer(8);
+  }
+  rigidbody_->setCenterOfMass({0, massCenterY, 0});
+  rigidbody_->setDrag(0);
+  if (pl::GameObject* start = pl::GameObject::Find("DummyStart")) Teleport(start->transform().position());
+  myCamera = pl::FindObjectOfType<pl::Camera>();
+  audio_->clip = soundBoard;
+  audio_->Play();
+  StartCoroutine(ResetGrabLater());
+  SetVelocity(transform().forward().normalized() * 20.0f);
+  if (!grindObject) grindObject = &gameObject();
+}
+
+pl::Coroutine Boarder::ResetGrabLater() {
+  co_await pl::WaitForSeconds{1.0f};
+  resetGrab();
+}
+
+// ---- every frame ----
+
+void Boarder::Update() {
+  CheckGround();
+  if (status() == 0) {
+    audio_->volume = 0;
+    return;
+  }
+  if (transform().position().y < myResetY) {
+    SetVelocity(Vector3::zero());
+    MoveToStart();
+  }
+  SparkDecay();
+  if (ActionStateUpdate()) return;
+  if (airborne())
+    AirborneRotationInput();
+  else
+    BoardSoundVolume();
+  audio_->volume = soundOff() ? 0.0f : myVolume;
+  AdjustAngle();
+}
+
+void Boarder::CheckGround() {
+  pl::Transform& t = transform();
+  Vector3 up = t.up();
+  pl::RaycastHit hit;
+  if (!pl::Physics::Raycast(t.position() + up * 2.0f, -up, 10.0f, kGroundMask, hit) || !hit.gameObject) {
+    NoSurface();
+    return;
+  }
+  const std::string& name = hit.gameObject->name;
+  if (name.find("Grind") != std::string::npos) {
+    if (hit.distance <= 3.5f)
+      AdjustGrind(hit.gameObject->transform());
+    else
+      NoSurface();
+    return;
+  }
+  if (name == "MoveTrigger" || name == "TopEndTree" || name == "Pickup") return;
+  if (hit.distance <= 2.85f)
+    mySurface = "Track";
+  else
+    NoSurface();
+}
+
+void Boarder::NoSurface() {
+  if (!mySurface.empty()) myAirCount = 0;
+  mySurface = "";
+}
+
+void Boarder::BoardSoundVolume() {
+  if (myAction == "wipeout" || myAction == "land") {
+    myVolume = 1;
+    return;
+  }
+  myVolume += myTurn.empty() ? -0.04f : 0.02f;
+  myVolume = pl::Mathf::Clamp(myVolume, 0.25f, 1.0f);
+}
+
+void Boarder::AdjustAngle() {
+  pl::Transform& t = transform();
+  Vector3 v = rigidbody_->velocity();
+  bool level = v.magnitude() < 5.0f && t.eulerAngles().x != 0.0f;
+  // A standing rider (zero velocity, the frame of a fall reset) keeps its facing.
+  if (v.sqrMagnitude() > 1e-8f) SetForward(v);
+  if (level) {
+    Vector3 e = t.eulerAngles();
+    e.x = 0;
+    rigidbody_->setRotation(pl::Quaternion::Euler(e));
+  }
+}
+
+// ---- every physics step ----
+
+void Boarder::FixedUpdate() {
+  if (status() == 0) return;
+  --myWipeCount;
+  ++myAirCount;
+  ++myGrabCount;
+  if (myAction == "grind") GrindHold();
+  TurnInput();
+  AirTimeScoring();
+  Steer();
+  if (myAction == "wipeout") {
+    SetVelocity(rigidbody_->velocity().normalized() * 10.0f);
+  } else {
+    float push = mySurface == "Track" ? forwardForce : 5.0f;
+    rigidbody_->AddRelativeForce({0, 0, push});
+  }
+  Vector3 v = rigidbody_->velocity();
+  if (v.magnitude() > maxVelocity) SetVelocity(v.normalized() * maxVelocity);
+}
+
+void Boarder::TurnInput() {
+  myTurnInput = pl::Mathf::Clamp(oInput::leftJoyX, -1.0f, 1.0f);
+  if (airborne()) myTurnInput *= 0.5f;
+  if (myAction == "wipeout") myTurnInput = 0;
+}
+
+void Boarder::Steer() {
+  if (speed() < 5.0f) myTurnInput *= 0.2f;
+  myTurn = "";
+  if (myTurnInput > 0.1f || myTurnInput < -0.1f) {
+    ++turnCount;
+    if (myAction != "grind") {
+      rigidbody_->AddRelativeForce({myTurnInput * turnForce, 0, 0});
+      rigidbody_->AddRelativeForce({0, 0, -std::abs(myTurnInput) * 5.0f});
+    }
+    // Positive input pushes to the right and is named "left".
+    myTurn = myTurnInput > 0 ? "left" : "right";
+  } else {
+    turnCount = 0;
+  }
+}
+
+// ---- loop, reset, obstacles ----
+
+void Boarder::OnTriggerEnter(pl::Collider& other) {
+  const std::string& name = other.gameObject().name;
+  if (name == "MoveTrigger") {
+    lastTrailIndex = -1;
+    Teleport(transform().position() - myEnvironmentOffset);
+    if (myCamera) {
+      pl::Transform& cam = myCamera->transform();
+      cam.setPosition(cam.position() - myEnvironmentOffset);
+    }
+  } else if (name.find("Tree") != std::string::npos) {
+    jumpMessage = Translate("ouch");
+    Wipeout();
+  }
+}
+
+void Boarder::OnCollisionEnter(pl::Collision& collision) {
+  if (collision.gameObject && collision.gameObject->name.find("Grind") != std::string::npos)
+    AdjustGrind(collision.gameObject->transform());
+}
+
+void Boarder::MoveToStart() {
+  Teleport(myOrigPos);
+  if (myCamera) myCamera->transform().setPosition(myOrigPos);
+}
+
+void Boarder::Wipeout() {
+  if (myAction == "wipeout") return;
+  myWipeCount = 30;
+  myAction = "wipeout";
+  if (animControl) animControl->Wipeout();
+  if (GameControl* gc = control()) gc->PlaySound(soundWipeout);
+  jumpScore = 0;
+  resetGrab();
+  if (playerModel) {
+    playerModel->transform().setLocalPosition(origPlayerModelPosition);
+    playerModel->transform().setLocalRotation(origPlayerModelRotation);
+  }
+}
+
+// ---- helpers ----
+
+float Boarder::speed() const { return rigidbody_->velocity().magnitude(); }
+
+void Boarder::SetVelocity(Vector3 v) { rigidbody_->setVelocity(v); }
+
+void Boarder::SetPosition(Vector3 p) {
+  if (rigidbody_)
+    rigidbody_->setPosition(p);
+  else
+    transform().setPosition(p);
+}
+
+void Boarder::Teleport(Vector3 p) {
+  SetPosition(p);
+  // The tunnelling guard must not take the jump for a crossing.
+  if (auto* guard = GetComponent<DontGoThruThings>()) guard->previousPosition = p;
+}
+
+void Boarder::SetForward(Vector3 f) { rigidbody_->setRotation(pl::Quaternion::LookRotation(f.normalized())); }
+
+pl::Transform& Boarder::grindTransform() const {
+  return grindObject ? grindObject->transform() : transform();
+}
+
+GameControl* Boarder::control() const { return gameControl.get(); }
+
+int Boarder::status() const { return gameControl ? gameControl->status : 0; }
+
+bool Boarder::soundOff() const { return gameControl && gameControl->soundfxOff; }
+
+std::string Boarder::Translate(const std::string& id) const { return oTranslate::Translate(id); }
+
+}  // namespace Orvane

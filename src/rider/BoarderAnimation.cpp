@@ -1,0 +1,96 @@
+#include "rider/BoarderAnimation.h"
+
+#include "platform/anim/Animation.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/SceneData.h"
+#include "platform/physics/Rigidbody.h"
+#include "rider/Boarder.h"
+
+namespace Orvane {
+
+void BoarderAnimation::Configure(pl::ComponentData& d) { d.ReadRef("parentController", parentController); }
+
+pl::Animation* BoarderAnimation::anim() const { return GetComponent<pl::Animation>(); }
+
+void BoarderAnimation::Start() {
+  if (parentController) myBoarder = parentController->GetComponent<Boarder>();
+  pl::Animation* a = anim();
+  if (!a) return;
+  if (pl::AnimationState* s = a->GetState("wipeout")) {
+    s->layer = 3;
+    s->wrapMode = pl::WrapMode::Once;
+    s->speed = 0.75f;
+  }
+  if (pl::AnimationState* s = a->GetState("land")) {
+    s->layer = 2;
+    s->wrapMode = pl::WrapMode::Once;
+  }
+  a->Stop();
+  a->Play("stand");
+}
+
+void BoarderAnimation::Wipeout() {
+  pl::Animation* a = anim();
+  if (!a) return;
+  a->CrossFade("stand", 1.5f);
+  a->CrossFade("wipeout", 0.5f);
+}
+
+void BoarderAnimation::Update() {
+  ++animLockCount;
+  Boarder* b = myBoarder.get();
+  pl::Animation* a = anim();
+  if (!b || !a) return;
+  const std::string& action = b->myAction;
+
+  if (b->myWipeCount >= 1 && b->myWipeCount <= 40) return;
+  if (action == "land") {
+    a->CrossFade("stand", 0.5f);
+    a->Rewind("land");
+    a->CrossFade("land", 0.1f);
+    return;
+  }
+  if (a->IsPlaying("land")) {
+    if (action != "grind") {
+      animLockCount = 0;
+      b->myAction = "land";
+    }
+    return;
+  }
+  if (action == "wipeout") {
+    a->CrossFade("stand", 1.0f);
+    a->CrossFade("wipeout", 0.5f);
+    return;
+  }
+  if (action == "stand" && animLockCount >= 11) {
+    a->CrossFade(b->myTurn.empty() ? std::string("stand") : b->myTurn, 1.0f);
+    return;
+  }
+  if (action == "grind") {
+    a->CrossFade("inair_up", 0.5f);
+    return;
+  }
+  if (action == "inair") {
+    --preGrabCount;
+    if (b->myActionLast == "grab") {
+      a->CrossFade("inair_up", 0.5f);
+      preGrabCount = 5;
+    } else if (preGrabCount <= 0) {
+      float vy = b->body() ? b->body()->velocity().y : 0.0f;
+      if (vy > 5 && b->myAirCount >= 31)
+        a->CrossFade("inair_up", 0.5f);
+      else if (vy < -10 && b->myAirCount >= 31)
+        a->CrossFade("inair_down", 0.5f);
+      else
+        a->CrossFade("inair", 0.5f);
+    }
+    return;
+  }
+  if (action == "grab") {
+    a->CrossFade(b->myGrab, 0.5f);
+    return;
+  }
+  if (b->myActionLast != action) a->CrossFade(action, 0.5f);
+}
+
+}  // namespace Orvane
