@@ -1,7 +1,70 @@
 #include "ui/ScreenTypes.h"
 
+#include "ui/AllInOneGUI.h"
+#include "ui/ChooseUI.h"
+#include "ui/Clock.h"
+#include "ui/CountdownUI.h"
+#include "ui/EndMissionUI.h"
+#include "ui/FirstSelected.h"
+#include "ui/GrabControl.h"
+#include "ui/GrabUI.h"
+#include "ui/HintUI.h"
+#include "ui/JumpBase.h"
+#include "ui/JumpBonus.h"
+#include "ui/JumpMessage.h"
+#include "ui/LeaderboardUI.h"
+#include "ui/MenuControl.h"
+#include "ui/MissionUI.h"
+#include "ui/MissionUIParent.h"
+#include "ui/PickupGUI.h"
+#include "ui/ResetTween.h"
+#include "ui/RotateControl.h"
+#include "ui/Score.h"
+#include "ui/SettingsUI.h"
+#include "ui/StartButtonAction.h"
+#include "ui/TouchControls.h"
+#include "ui/TranslateUI.h"
+#include "ui/UIMenuHide.h"
+#include "ui/UIPulse.h"
+#include "ui/UIRewindTween.h"
+#include "ui/WinAfterUI.h"
+
 namespace Orvane {
 
-void ScreenTypes::Register(pl::ComponentRegistry&) {}
+void ScreenTypes::Register(pl::ComponentRegistry& r) {
+  // Menu controller and selection screens.
+  r.Register<MenuControl>("MenuControl");
+  r.Register<ChooseUI>("ChooseUI");
+  r.Register<GrabUI>("GrabUI");
+  r.Register<MissionUIParent>("MissionUIParent");
+  r.Register<MissionUI>("MissionUI");
+  // Ride display.
+  r.Register<Score>("Score");
+  r.Register<Clock>("Clock");
+  r.Register<PickupGUI>("PickupGUI");
+  r.Register<AllInOneGUI>("AllInOneGUI");
+  r.Register<JumpMessage>("JumpMessage");
+  r.Register<JumpBase>("JumpBase");
+  r.Register<JumpBonus>("JumpBonus");
+  r.Register<GrabControl>("GrabControl");
+  r.Register<RotateControl>("RotateControl");
+  // Countdown, results and hint pages.
+  r.Register<CountdownUI>("CountdownUI");
+  r.Register<EndMissionUI>("EndMissionUI");
+  r.Register<WinAfterUI>("WinAfterUI");
+  r.Register<HintUI>("HintUI");
+  // Widgets.
+  r.Register<FirstSelected>("FirstSelected");
+  r.Register<UIMenuHide>("UIMenuHide");
+  r.Register<UIPulse>("UIPulse");
+  r.Register<::ResetTween>("ResetTween");
+  r.Register<::UIRewindTween>("UIRewindTween");
+  r.Register<TranslateUI>("TranslateUI");
+  // Screens of our own: settings, leaderboards, touch controls, resume key.
+  r.Register<SettingsUI>("SettingsUI");
+  r.Register<LeaderboardUI>("LeaderboardUI");
+  r.Register<TouchControls>("TouchControls");
+  r.Register<StartButtonAction>("StartButtonAction");
+}
 
 }  // namespace Orvane

@@ -1,0 +1,41 @@
+#pragma once
+// The combined line of the ride display, three lines in capitals:
+//   best score
+//   this run's score
+//   the target: the word so far with a dash per missing letter, "free" on a
+//   ride without targets, the score still to reach, pickups "3/10", or
+//   "pass" once the target is reached (with the medal sound, once a scene).
+#include <memory>
+#include <string>
+
+#include "platform/core/Component.h"
+#include "platform/core/Object.h"
+
+namespace pl {
+class AudioClip;
+class Text;
+}  // namespace pl
+
+namespace Orvane {
+
+class GameControl;
+class MissionControl;
+
+class AllInOneGUI : public pl::Component {
+ public:
+  std::shared_ptr<pl::AudioClip> medalClip;
+  pl::Ref<pl::Text> scoreText;
+
+  bool targetSoundPlayed() const { return missionComplete; }
+
+  void Configure(pl::ComponentData& data) override;
+  void Start() override;
+  void Update() override;
+
+ private:
+  pl::Ref<GameControl> gameControl;
+  bool missionComplete = false;
+  pl::Ref<MissionControl> missionControl;
+};
+
+}  // namespace Orvane

@@ -1,0 +1,46 @@
+#include "ui/EndMissionUI.h"
+
+#include "game/GameControl.h"
+#include "platform/core/SceneData.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "ui/ScreenRefs.h"
+
+namespace Orvane {
+
+void EndMissionUI::Configure(pl::ComponentData& d) {
+  d.Read("stars", stars);
+  soundMedal = ScreenRefs::ReadClip(d, "soundMedal");
+  d.ReadRef("starImage", starImage);
+  d.ReadRef("endHighest", endHighest);
+  d.ReadRef("endUnlocked", endUnlocked);
+  d.ReadRef("endTip", endTip);
+}
+
+void EndMissionUI::Awake() {
+  gameControl = ScreenRefs::FindGameControl();
+  OnMessage("UpdateUI", [this](const pl::Message&) { UpdateUI(); });
+}
+
+void EndMissionUI::OnEnable() { UpdateUI(); }
+
+void EndMissionUI::UpdateUI() {
+  if (!gameControl) gameControl = ScreenRefs::FindGameControl();
+  GameControl* gc = gameControl.get();
+  if (!gc) return;
+  const int medal = gc->endMedal;
+  if (pl::Image* img = starImage.get()) {
+    if (medal <= 0) {
+      img->setEnabled(false);
+    } else {
+      img->setEnabled(true);
+      if (static_cast<size_t>(medal - 1) < stars.size()) img->setSprite(stars[static_cast<size_t>(medal - 1)]);
+    }
+  }
+  if (medal > 0) gc->PlayAudioClipPitch(soundMedal, 1.0f, 1.0f - static_cast<float>(medal) / 10.0f);
+  if (pl::Text* t = endTip.get()) t->setText(medal >= 2 ? gc->endMedalTip : std::string());
+  if (pl::Image* img = endHighest.get()) img->setEnabled(gc->endHighest);
+  if (pl::Image* img = endUnlocked.get()) img->setEnabled(gc->endUnlocked);
+}
+
+}  // namespace Orvane

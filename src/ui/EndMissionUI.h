@@ -1,0 +1,40 @@
+#pragma once
+// The end-of-mission panel: the medal picture with its sound (pitch 0.9 gold,
+// 0.8 silver, 0.7 bronze), the tip for a better medal (silver and bronze
+// only), and the badges for a new best score and an unlocked next mission.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/core/Object.h"
+
+namespace pl {
+class AudioClip;
+class Image;
+class Text;
+}  // namespace pl
+
+namespace Orvane {
+
+class GameControl;
+
+class EndMissionUI : public pl::Component {
+ public:
+  std::vector<std::string> stars;  // medal pictures: gold, silver, bronze
+  std::shared_ptr<pl::AudioClip> soundMedal;
+  pl::Ref<pl::Image> starImage;
+  pl::Ref<pl::Image> endHighest;
+  pl::Ref<pl::Image> endUnlocked;
+  pl::Ref<pl::Text> endTip;
+
+  void Configure(pl::ComponentData& data) override;
+  void Awake() override;
+  void OnEnable() override;
+
+ private:
+  void UpdateUI();
+  pl::Ref<GameControl> gameControl;
+};
+
+}  // namespace Orvane

@@ -1,0 +1,11 @@
+#include "ui/GrabControl.h"
+
+namespace Orvane {
+
+void GrabControl::Update() {
+  if (!myBoarder.Find()) return;
+  FollowAir();
+  Draw();
+}
+
+}  // namespace Orvane

@@ -1,0 +1,15 @@
+#pragma once
+// Texts the ride display builds from the mission word.
+#include <string>
+
+namespace Orvane {
+
+class HudText {
+ public:
+  // The first n characters of `word` (UTF-8), n clamped to 0..length.
+  static std::string Letters(const std::string& word, int n);
+  // Characters in `word`.
+  static int Length(const std::string& word);
+};
+
+}  // namespace Orvane

@@ -1,0 +1,22 @@
+#include "ui/JumpBase.h"
+
+#include "game/GameControl.h"
+#include "platform/ui/Image.h"
+#include "ui/ScreenRefs.h"
+
+namespace Orvane {
+
+void JumpBase::Start() {
+  gameControl = ScreenRefs::FindGameControl();
+  boarder.Find();  // once: this image does not look again
+  gui = GetComponent<pl::Image>();
+}
+
+void JumpBase::Update() {
+  GameControl* gc = gameControl.get();
+  pl::Image* img = gui.get();
+  if (!gc || !img) return;
+  img->setEnabled(gc->status == 1 && !boarder.jumpMessage().empty());
+}
+
+}  // namespace Orvane
