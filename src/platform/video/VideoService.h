@@ -17,6 +17,9 @@ class VideoService final : public Service {
   explicit VideoService(std::unique_ptr<VideoBackend> backend) : backend_(std::move(backend)) {}
 
   VideoBackend& backend() { return *backend_; }
+  // Swaps the backend (a test that decodes real clips headless); players
+  // keep the clips they have open.
+  void SetBackend(std::unique_ptr<VideoBackend> backend) { backend_ = std::move(backend); }
   void Add(VideoPlayer* player);
   void EndFrame() override;
 
