@@ -81,6 +81,13 @@ void Boarder::Start() {
       myResetY = rampB->transform().position().y;
     }
   }
+  // The rider's own children are brought to life after its creation step.
+  if (!sprayParticles)
+    if (pl::GameObject* spray = pl::GameObject::Find("SprayParticles")) {
+      sprayParticles = spray;
+      sprayPS = spray->GetComponent<pl::ParticleSystem>();
+      SetSprayRate(0);
+    }
   gameControl = pl::FindObjectOfType<GameControl>();
   animControl = pl::FindObjectOfType<BoarderAnimation>();
 

@@ -6,6 +6,7 @@
 #include "rider/DontGoThruThings.h"
 #include "rider/FollowCamera.h"
 #include "rider/RiderModel.h"
+#include "rider/RiderReport.h"
 #include "rider/ShadowFollow.h"
 #include "rider/Skidmarks.h"
 
@@ -20,6 +21,7 @@ void RiderTypes::Register(pl::ComponentRegistry& r) {
   r.Register<BlobShadowFollow>("BlobShadowFollow");
   r.Register<RiderModel>("RiderModel");
   r.Register<FollowCamera>("FollowCamera");
+  r.Register<RiderReport>("RiderReport");
 }
 
 }  // namespace Orvane

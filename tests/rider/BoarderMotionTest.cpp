@@ -165,6 +165,12 @@ TEST_F(BoarderMotionTest, FallResetReturnsToTheCreationPosition) {
   EXPECT_LT(Speed(), 1.0f);
   auto* cam = pl::FindObjectOfType<pl::Camera>();
   EXPECT_LT(pl::Vector3::Distance(cam->transform().position(), origin), 15.0f);
+  rider->Wipeout();
+  Frames(1);
+  std::string report = rt.runtime.BuildReport();
+  EXPECT_NE(report.find("\"fallResets\": 1"), std::string::npos) << report;
+  EXPECT_NE(report.find("\"wipeouts\": 1"), std::string::npos) << report;
+  EXPECT_NE(report.find("\"courseLoops\": 0"), std::string::npos) << report;
 }
 
 }  // namespace ridertest

@@ -35,7 +35,7 @@ TEST_F(BoarderTricksTest, LandingJudgement) {
       {0, 259, false, "wipeout", "dont_land_on_head"}, {0, 260, false, "land", "score_landed"},
       {0, 45, false, "land", "score_landed"},        {0, -90, false, "land", "score_landed"},
       {0, -315, false, "land", "score_landed"},      {0, -100, false, "wipeout", "dont_land_on_head"},
-      {0, 620, false, "wipeout", "dont_land_on_head"}, {0, 0, true, "wipeout", "release_grab"},
+      {0, 619, false, "wipeout", "dont_land_on_head"}, {0, 0, true, "wipeout", "release_grab"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "yaw " << c.yaw << " flip " << c.flip << " grab " << c.grab);
@@ -68,8 +68,8 @@ TEST_F(BoarderTricksTest, MultiplierFromGrabs) {
   } scripts[] = {
       {"bonus grab first", {{0, -1, 1, 2}, {0, 31, 0, 3}}},
       {"bonus grab after a spin", {{0, 0, 2, 2}, {0, 31, 0, 4}}},
-      {"switching grabs counts each once", {{1, 31, 1, 1}, {1, 31, 0, 2}, {2, 31, 0, 2}, {2, 31, 0, 3},
-                                            {1, 31, 0, 3}, {1, 60, 0, 3}}},
+      {"switching grabs counts each once", {{1, -1, 1, 1}, {1, 31, 0, 2}, {2, -1, 0, 2}, {2, 31, 0, 3},
+                                            {1, 60, 0, 3}, {2, 60, 0, 3}}},
   };
   for (const Script& s : scripts) {
     SCOPED_TRACE(s.name);
@@ -104,9 +104,10 @@ TEST_F(BoarderTricksTest, SpinsAndFlipsAddToTheMultiplier) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.trick);
     SetUp();
+    dev->ClearAll();
     Load(FloatingScene());
     body().setUseGravity(false);
-    rider->resetGrab();
+    Frames(61);  // past the reset of the trick state 1 s after the first frame
     rider->myAction = "inair";
     for (pl::Key k : c.keys) Hold(k);
     Frames(c.frames);

@@ -71,6 +71,7 @@ std::string RiderTemplate(const std::vector<std::string>& clipNames) {
             {"soundWipeout", "wipeout"},
             {"soundLand", "land"}},
            {{"type", "DontGoThruThings"}, {"layerMask", 1}, {"skinWidth", 0.1}},
+           {{"type", "RiderReport"}},
        })},
       {"children",
        J::array({

@@ -1,0 +1,31 @@
+#pragma once
+// The "rider" object of the --report file: where the rider is, how fast it
+// goes, its state and trick values, and what has happened since the scene
+// loaded (clean landings, wipeouts, course loops, fall resets), counted by
+// watching the rider from outside after every frame.
+#include <string>
+
+#include "platform/core/Component.h"
+#include "platform/core/Math.h"
+#include "platform/core/Object.h"
+
+namespace Orvane {
+
+class Boarder;
+
+class RiderReport : public pl::Component {
+ public:
+  int landings = 0, wipeouts = 0, loops = 0, resets = 0;
+
+  void Start() override;
+  void LateUpdate() override;
+  void OnDestroy() override;
+
+ private:
+  pl::Ref<pl::Component> rider_;
+  std::string lastAction_;
+  pl::Vector3 lastPosition_;
+  bool seen_ = false;
+};
+
+}  // namespace Orvane
