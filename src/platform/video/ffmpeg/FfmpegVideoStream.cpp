@@ -20,6 +20,10 @@ constexpr std::chrono::microseconds kPictureWait{40000};
 constexpr double kEndSlack = 0.1;
 // Seconds of sound the ring holds (the worker waits when it is full).
 constexpr double kSoundRing = 4.0;
+// WebM stores times in whole milliseconds, so a picture may be stamped up to
+// half a millisecond after its moment: one that is due within a millisecond
+// counts as due.
+constexpr double kDueSlack = 0.001;
 
 }  // namespace
 
@@ -113,11 +117,11 @@ bool FfmpegVideoStream::FrameAt(double seconds, VideoFrame& out) {
   const auto deadline = Clock::now() + kPictureWait;
   for (;;) {
     // Wait only while the picture due now is not decoded yet.
-    bool behind = !pictures_->finished() && decodedEnd_.load() <= seconds + 1e-6;
+    bool behind = !pictures_->finished() && decodedEnd_.load() <= seconds + kDueSlack;
     auto left = behind ? std::chrono::duration_cast<std::chrono::microseconds>(deadline - Clock::now())
                        : std::chrono::microseconds(0);
     PictureQueue::Picture* p = pictures_->Front(std::max(left, std::chrono::microseconds(0)));
-    if (!p || p->time > seconds + 1e-6) break;
+    if (!p || p->time > seconds + kDueSlack) break;
     out.rgba.swap(p->rgba);  // both buffers keep their size: no copy, no allocation
     pictures_->Pop();
     got = true;
@@ -127,11 +131,16 @@ bool FfmpegVideoStream::FrameAt(double seconds, VideoFrame& out) {
     out.height = height_;
     out.stride = width_ * 4;
   }
-  if (pictures_->failed() && !errorLogged_) {
-    errorLogged_ = true;
-    char at[32];
-    std::snprintf(at, sizeof at, "%.2f", decodedEnd_.load());
-    Log::Write("Video clip damaged: " + clipName_ + ": " + workerError_ + " after " + at + " s");
+  if (pictures_->finished() && !errorLogged_) {
+    double end = decodedEnd_.load();
+    bool failed = pictures_->failed();
+    if (failed || end < length_ - kEndSlack) {
+      errorLogged_ = true;
+      char at[64];
+      std::snprintf(at, sizeof at, "%.2f of %.2f s", end, length_);
+      Log::Write("Video clip damaged: " + clipName_ + ": " + (failed ? workerError_ : std::string("cut short")) +
+                 ", pictures end at " + at);
+    }
   }
   FeedSound(seconds);
   return got;
