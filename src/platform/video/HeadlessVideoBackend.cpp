@@ -35,7 +35,7 @@ std::unique_ptr<VideoStream> HeadlessVideoBackend::Open(const std::string& clipN
   if (!text) return nullptr;
   Template t = rt.scenes().TemplateFromText(*text, file);
   if (!t) return nullptr;
-  float length = 0, endsAt = -1;
+  double length = 0, endsAt = -1;  // doubles: a clip cut at 1.9 of 2 s is at 95 %, not 94.99999
   int width = 0, height = 0;
   try {
     ComponentData d(t.node(), file, nullptr, nullptr);

@@ -1,0 +1,194 @@
+// The promo screens of the start-up scene, as shipped, driven through their
+// own buttons with clips decoded by FFmpeg: the opening, the picture, the end
+// screen in the clip's colour, pause and resume, skip, visit, a damaged clip,
+// and where the end of a clip counts as watched (95 %, not 90 %).
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/app/Application.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Resources.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RawImage.h"
+#include "platform/ui/Text.h"
+#include "platform/video/HeadlessVideoBackend.h"
+#include "platform/video/VideoPlayer.h"
+#include "platform/video/VideoService.h"
+#include "platform/video/VideoTestClips.h"
+#include "platform/video/ffmpeg/FfmpegVideoBackend.h"
+#include "promo/oAds.h"
+#include "support/TestRuntime.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The "Promo" object of resources/scenes/startup.json, with its clip list
+// swapped for the test clips.
+std::string PromoScene() {
+  auto text = pl::Resources().ReadText("scenes/startup.json");
+  EXPECT_TRUE(text);
+  auto scene = nlohmann::json::parse(text.value_or("{}"));
+  for (auto& obj : scene["objects"])
+    if (obj["name"] == "Promo") {
+      obj["components"][0]["videoAdList"] = "test_promos";
+      return nlohmann::json{{"objects", {obj}}}.dump();
+    }
+  ADD_FAILURE() << "no Promo object in the start-up scene";
+  return "{}";
+}
+
+class PromoScreensTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    oAds::ResetForTests();
+    clips.Write();
+    std::ofstream(clips.root / "video/test_promos.json") << R"({"ads": [
+      {"name": "pattern", "videoClip": "pattern", "rewardText": "Thanks for riding", "rewardURL": "https://example.com/ride",
+       "buttonColor": [1, 0.5, 0, 1]},
+      {"name": "menu", "videoClip": "pattern", "rewardURL": "#Missions"},
+      {"name": "cut", "videoClip": "cut"}, {"name": "garbage", "videoClip": "garbage"},
+      {"name": "seen95", "videoClip": "seen95"}, {"name": "seen90", "videoClip": "seen90"}]})";
+    // Sidecars for the headless player: clips whose pictures stop at 95 % and 90 %.
+    std::ofstream(clips.root / "video/seen95.json") << R"({"length": 2, "endsAt": 1.9})";
+    std::ofstream(clips.root / "video/seen90.json") << R"({"length": 2, "endsAt": 1.8})";
+    rt.runtime.resources().AddRoot(videotest::TestClips::DataRoot());
+    rt.runtime.resources().AddRoot(clips.root.string());
+    rt.runtime.Get<pl::VideoService>()->SetBackend(std::make_unique<pl::FfmpegVideoBackend>());
+    rt.Scene(PromoScene());
+    oAds::onVideoSuccess.Add([this] { events.push_back("success"); });
+    oAds::onVideoFailed.Add([this] { events.push_back("failed"); });
+    rt.Frames(1);
+  }
+  void TearDown() override { oAds::ResetForTests(); }
+
+  pl::GameObject* At(const std::string& path) { return &rt.Find("Promo")->transform().Find(path)->gameObject(); }
+  bool Shown(const std::string& path) { return At(path)->activeInHierarchy(); }
+  void Press(const std::string& path) { ASSERT_TRUE(At(path)->GetComponent<pl::Button>()->Press()) << path; }
+  void Seconds(double s) { rt.Frames(static_cast<int>(s * 60 + 0.5)); }
+  pl::VideoPlayer* Player() { return At("VideoScreen/Video")->GetComponent<pl::VideoPlayer>(); }
+
+  videotest::TestClips clips;
+  pltest::TestRuntime rt;
+  std::vector<std::string> events;
+};
+
+TEST_F(PromoScreensTest, AWholeClipLeadsToTheEndScreenInItsColour) {
+  pl::Time::setTimeScale(0);
+  oAds::Show("pattern");
+  EXPECT_TRUE(Shown("VideoScreen"));
+  EXPECT_FALSE(Shown("VideoScreen/Skip"));
+  EXPECT_FALSE(Shown("VideoScreen/Pause"));
+  Seconds(1.1);
+  EXPECT_TRUE(Shown("VideoScreen/Skip"));
+  EXPECT_TRUE(Shown("VideoScreen/Pause"));
+  EXPECT_TRUE(Player()->isPlaying());
+  auto* picture = At("VideoScreen/Video")->GetComponent<pl::RawImage>();
+  EXPECT_FALSE(picture->enabled());  // the picture shows half a second into the clip
+  Seconds(0.5);
+  EXPECT_TRUE(picture->enabled());
+  EXPECT_TRUE(picture->hasFrame());
+  Seconds(1.6);
+  ASSERT_TRUE(Shown("EndScreen"));
+  EXPECT_FALSE(Shown("VideoScreen"));
+  EXPECT_EQ(At("EndScreen/Panel/Message")->GetComponent<pl::Text>()->text(), "Thanks for riding");
+  const pl::Color orange{1, 0.5f, 0, 1};
+  EXPECT_EQ(At("EndScreen/Panel/Visit")->GetComponent<pl::Image>()->color, orange);
+  EXPECT_EQ(At("EndScreen/Panel/Stripe")->GetComponent<pl::Image>()->color, orange);
+  Press("EndScreen/Panel/Continue");
+  EXPECT_EQ(events, std::vector<std::string>{"success"});
+  EXPECT_FALSE(Shown("EndScreen"));
+}
+
+TEST_F(PromoScreensTest, PauseHoldsTheClipUntilResumed) {
+  oAds::Show("pattern");
+  Seconds(1.5);
+  Press("VideoScreen/Pause");
+  EXPECT_TRUE(Shown("PauseDialog"));
+  double held = Player()->time();
+  Seconds(3);
+  EXPECT_EQ(Player()->time(), held);
+  EXPECT_TRUE(Shown("VideoScreen"));
+  Press("PauseDialog/Panel/Resume");
+  EXPECT_FALSE(Shown("PauseDialog"));
+  Seconds(0.5);
+  EXPECT_GT(Player()->time(), held);
+  Seconds(2);
+  EXPECT_TRUE(Shown("EndScreen"));
+  EXPECT_TRUE(events.empty());
+}
+
+TEST_F(PromoScreensTest, SkipFailsTheOfferAndMakesItReadyAgain) {
+  oAds::VideoShow("extra_time");
+  Seconds(1.5);
+  EXPECT_FALSE(oAds::IsReady());
+  Press("VideoScreen/Skip");
+  EXPECT_EQ(events, std::vector<std::string>{"failed"});
+  EXPECT_FALSE(Shown("VideoScreen"));
+  EXPECT_TRUE(oAds::IsReady());
+}
+
+TEST_F(PromoScreensTest, VisitOpensAWebPageOrNamesAMenu) {
+  struct {
+    const char* clip;
+    const char* opened;
+    const char* menu;
+  } cases[] = {{"pattern", "https://example.com/ride", ""}, {"menu", nullptr, "Missions"}};
+  auto* app = rt.runtime.Get<pl::Application>();
+  for (auto& c : cases) {
+    events.clear();
+    size_t before = app->openedURLs().size();
+    oAds::Show(c.clip);
+    Seconds(3.2);
+    ASSERT_TRUE(Shown("EndScreen")) << c.clip;
+    Press("EndScreen/Panel/Visit");
+    EXPECT_EQ(events, std::vector<std::string>{"success"}) << c.clip;
+    EXPECT_EQ(oAds::rewardMenu, c.menu) << c.clip;
+    if (c.opened) {
+      ASSERT_EQ(app->openedURLs().size(), before + 1);
+      EXPECT_EQ(app->openedURLs().back(), c.opened);
+    } else {
+      EXPECT_EQ(app->openedURLs().size(), before);
+    }
+  }
+}
+
+TEST_F(PromoScreensTest, DamagedClipsFailTheOffer) {
+  for (const char* clip : {"garbage", "cut"}) {
+    events.clear();
+    oAds::Show(clip);
+    Seconds(3.2);
+    EXPECT_EQ(events, std::vector<std::string>{"failed"}) << clip;
+    EXPECT_FALSE(Shown("VideoScreen")) << clip;
+    EXPECT_FALSE(Shown("EndScreen")) << clip;
+    EXPECT_TRUE(oAds::IsReady()) << clip;  // the offer comes back at once
+  }
+  EXPECT_TRUE(rt.LoggedContaining("Video clip unreadable: garbage"));
+  EXPECT_TRUE(rt.LoggedContaining("Video clip damaged: cut"));
+}
+
+TEST_F(PromoScreensTest, AClipCountsAsWatchedFrom95Percent) {
+  rt.runtime.Get<pl::VideoService>()->SetBackend(std::make_unique<pl::HeadlessVideoBackend>());
+  struct {
+    const char* clip;
+    bool endScreen;
+    const char* logged;
+  } cases[] = {{"seen95", true, "VIDEOPLAYER EndReached: 95    -  1.9   -    2"},
+               {"seen90", false, "VIDEOPLAYER EndReached: 90    -  1.8   -    2"}};
+  for (auto& c : cases) {
+    events.clear();
+    oAds::Show(c.clip);
+    Seconds(3.2);
+    EXPECT_EQ(Shown("EndScreen"), c.endScreen) << c.clip;
+    EXPECT_TRUE(rt.Logged(c.logged)) << c.clip;
+    if (c.endScreen) Press("EndScreen/Panel/Continue");
+    EXPECT_EQ(events, std::vector<std::string>{c.endScreen ? "success" : "failed"}) << c.clip;
+  }
+}
+
+}  // namespace
