@@ -12,6 +12,7 @@
 #include "ui/JumpBase.h"
 #include "ui/JumpBonus.h"
 #include "ui/JumpMessage.h"
+#include "ui/KeyFocus.h"
 #include "ui/LeaderboardUI.h"
 #include "ui/MenuControl.h"
 #include "ui/MissionUI.h"
@@ -21,7 +22,9 @@
 #include "ui/RotateControl.h"
 #include "ui/Score.h"
 #include "ui/SettingsUI.h"
+#include "ui/ShowWithImage.h"
 #include "ui/StartButtonAction.h"
+#include "ui/TokenLabel.h"
 #include "ui/TouchControls.h"
 #include "ui/TranslateUI.h"
 #include "ui/UIMenuHide.h"
@@ -60,11 +63,15 @@ void ScreenTypes::Register(pl::ComponentRegistry& r) {
   r.Register<::ResetTween>("ResetTween");
   r.Register<::UIRewindTween>("UIRewindTween");
   r.Register<TranslateUI>("TranslateUI");
-  // Screens of our own: settings, leaderboards, touch controls, resume key.
+  // Screens of our own: settings, leaderboards, touch controls, the resume
+  // key, badge captions, the token balance and keyboard focus.
   r.Register<SettingsUI>("SettingsUI");
   r.Register<LeaderboardUI>("LeaderboardUI");
   r.Register<TouchControls>("TouchControls");
   r.Register<StartButtonAction>("StartButtonAction");
+  r.Register<ShowWithImage>("ShowWithImage");
+  r.Register<TokenLabel>("TokenLabel");
+  r.Register<KeyFocus>("KeyFocus");
 }
 
 }  // namespace Orvane
