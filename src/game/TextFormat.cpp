@@ -46,11 +46,15 @@ void Append(std::string& out, char32_t cp) {
   }
 }
 
-char32_t Upper(char32_t c) {
+// Turkish and Azeri pair dotted i with dotted capital I (U+0130); dotless i
+// (U+0131) is the lower case of the plain I in every language.
+char32_t Upper(char32_t c, bool turkish) {
+  if (c == 'i' && turkish) return 0x130;
   if (c >= 'a' && c <= 'z') return c - 32;
+  if (c == 0x131 || c == 0x17F) return c == 0x131 ? 'I' : 'S';  // dotless i, long s
   if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return c - 32;       // Latin-1
   if (c == 0xFF) return 0x178;
-  if (c >= 0x100 && c <= 0x17F && c != 0x131 && c != 0x138) {  // Latin Extended-A: pairs
+  if (c >= 0x100 && c <= 0x17E && c != 0x138 && c != 0x149) {  // Latin Extended-A: pairs
     bool oddPairs = (c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E);
     if (oddPairs ? (c % 2 == 0) : (c % 2 == 1)) return c - 1;
     return c;
@@ -100,7 +104,8 @@ std::string TextFormat::Format(std::string_view pattern, std::initializer_list<s
 std::string TextFormat::ToUpper(std::string_view s) {
   std::string out;
   out.reserve(s.size());
-  for (size_t i = 0; i < s.size();) Append(out, Upper(Next(s, i)));
+  const bool turkish = oTranslate::language == "Turkish";
+  for (size_t i = 0; i < s.size();) Append(out, Upper(Next(s, i), turkish));
   return out;
 }
 

@@ -15,7 +15,8 @@ class TextFormat {
   // brace; a placeholder without a value stays as written.
   static std::string Format(std::string_view pattern, std::initializer_list<std::string> values);
   // Upper case of UTF-8 text: ASCII, Latin-1, Latin Extended-A, Greek and
-  // Cyrillic letters; other characters pass through.
+  // Cyrillic letters; other characters pass through. While the language is
+  // Turkish, i becomes dotted capital I.
   static std::string ToUpper(std::string_view utf8);
   // Characters (code points) in UTF-8 text.
   static size_t CharacterCount(std::string_view utf8);

@@ -1,6 +1,7 @@
 // Display keys: the controller's ready-made texts and flags, and the label
 // and object-group components that show them.
 #include "game/GetData.h"
+#include "game/MissionControl.h"
 #include "game/ToggleActive.h"
 
 #include "game/GameFixture.h"
@@ -35,6 +36,38 @@ INSTANTIATE_TEST_SUITE_P(Keys, DataKeyTest,
                                            KeyCase{"endMessage", "Best score 10, this run 20"},
                                            KeyCase{"music", "Music: Off"}, KeyCase{"soundfx", "Sound FX: On"},
                                            KeyCase{"nonsense", ""}, KeyCase{"", ""}));
+
+// The capitals of every cased language the game ships, from its own tables.
+struct CapitalsCase {
+  const char* language;
+  const char* scoreSummary;
+  const char* missionBrief;  // the free-ride brief
+};
+
+class CapitalsTest : public GameFixture, public ::testing::WithParamInterface<CapitalsCase> {};
+
+TEST_P(CapitalsTest, SummaryAndBriefInTheLanguagesCapitals) {
+  Load("freeroam", R"(, {"name": "Mission", "components": [{"type": "MissionControl"}]})");
+  Orvane::oTranslate::ChangeLanguage(GetParam().language);
+  pl::FindObjectOfType<Orvane::MissionControl>()->Start();
+  gc->missions.assign(30, 0);
+  gc->totalScore = 987;
+  gc->totalStars = 40;
+  EXPECT_EQ(gc->GetData("scoreSummary"), GetParam().scoreSummary);
+  EXPECT_EQ(gc->GetData("missionBrief"), GetParam().missionBrief);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, CapitalsTest,
+    ::testing::Values(
+        // Dotless i is the lower case of I; the dotted i takes the dotted capital.
+        CapitalsCase{"Turkish", "PUAN: 987       YILDIZ: 40/90",
+                     "SERBEST SÜRÜŞ! SÜRE YOK, HEDEF YOK. EN İYİ HAREKETİNİ GÖSTER."},
+        CapitalsCase{"German", "PUNKTE: 987       STERNE: 40/90",
+                     "FREIE FAHRT! KEINE UHR, KEINE ZIELE. ZEIG UNS DEINEN BESTEN TRICK."},
+        CapitalsCase{"Russian", "ОЧКИ: 987       ЗВЁЗДЫ: 40/90",
+                     "СВОБОДНЫЙ СПУСК! НИ ВРЕМЕНИ, НИ ЦЕЛЕЙ. ПОКАЖИ СВОЙ ЛУЧШИЙ ТРЮК."}),
+    [](const auto& info) { return std::string(info.param.language); });
 
 TEST_F(GameFixture, FlagKeysAndTheFreeRideBriefInCapitals) {
   Load("freeroam", R"(, {"name": "Mission", "components": [{"type": "MissionControl"}]})");
