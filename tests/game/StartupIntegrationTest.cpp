@@ -1,7 +1,8 @@
-// The real start-up scene, headless, twice over one data folder: 3.5 s after
-// start the fade takes the game to the title, whose mission start counts the
-// launch; the second start hands out the daily award. Everything is read back
-// from the settings database after each runtime has ended.
+// The real start-up scene with its own menu controller, headless, twice over
+// one data folder: 3.5 s after start the fade takes the game to the title,
+// whose mission start counts the launch; the second start hands out the daily
+// award. Everything is read back from the settings database after each
+// runtime has ended.
 #include <unistd.h>
 
 #include <filesystem>
@@ -14,7 +15,6 @@
 
 namespace {
 
-using gametest::MenuStandIn;
 using Orvane::SettingsKeys;
 
 TEST(StartupIntegrationTest, StartupFadesToTitleAndTheSecondStartAwardsTheDay) {
@@ -32,14 +32,8 @@ TEST(StartupIntegrationTest, StartupFadesToTitleAndTheSecondStartAwardsTheDay) {
       options.dataFolder = dir.string();
       pltest::TestRuntime rt(options);
       rt.runtime.Get<pl::Application>()->SetLanguageOverride("English");
-      rt.runtime.registry().Register<MenuStandIn>("MenuControl");
       pl::SceneManager& scenes = rt.runtime.scenes();
       ASSERT_TRUE(scenes.LoadSceneNow("startup")) << scenes.lastError();
-      // The menu controller the start-up scene will carry, stood in for.
-      pl::GameObject* menuObject = scenes.Instantiate(
-          scenes.TemplateFromText(R"({"name": "MenuControl", "components": [{"type": "MenuControl"}]})", "menu.json"));
-      pl::DontDestroyOnLoad(menuObject);
-      auto* menu = menuObject->GetComponent<MenuStandIn>();
 
       rt.Frames(200);
       auto* fader = pl::FindObjectOfType<Orvane::FadeInOut>();
@@ -52,14 +46,14 @@ TEST(StartupIntegrationTest, StartupFadesToTitleAndTheSecondStartAwardsTheDay) {
       rt.Frames(40);  // 34 passes to black, then the title loads and starts
       EXPECT_EQ(scenes.activeSceneName(), "title");
       EXPECT_EQ(fader->direction(), -1);
-      EXPECT_TRUE(menu->Sent("Main"));
 
       auto* gc = pl::FindObjectOfType<Orvane::GameControl>();
       ASSERT_NE(gc, nullptr);
       EXPECT_EQ(gc->status, 1);
       EXPECT_EQ(gc->totalStars, 0);
       EXPECT_EQ(gc->tokens, run == 0 ? 0 : 5000);
-      EXPECT_EQ(menu->Sent("DailyTokens"), run == 1);
+      // The title menu, then the daily award's screen over it.
+      EXPECT_EQ(gc->menu, run == 0 ? "Main" : "DailyTokens");
       std::string report = rt.runtime.BuildReport();
       EXPECT_NE(report.find("\"game\""), std::string::npos);
       EXPECT_NE(report.find("\"totalScore\": 0"), std::string::npos);
@@ -69,7 +63,7 @@ TEST(StartupIntegrationTest, StartupFadesToTitleAndTheSecondStartAwardsTheDay) {
       // the end gives 30 s more.
       oAds::onVideoSuccess.Invoke();
       EXPECT_EQ(gc->gameClock, 30.0f);
-      EXPECT_EQ(menu->countdowns, 1);
+      EXPECT_EQ(gc->menu, "Countdown");
     }
     auto db = pl::SqliteSettingsStore::Open((dir / "settings.db").string());
     ASSERT_NE(db, nullptr);
