@@ -1,0 +1,142 @@
+#include "cameras/iPhoneCamera.h"
+
+#include "game/GameControl.h"
+#include "game/NamedComponents.h"
+#include "platform/audio/AudioListener.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Runtime.h"
+#include "platform/core/SceneData.h"
+#include "platform/core/Screen.h"
+#include "platform/input/DeviceInput.h"
+#include "platform/render/Camera.h"
+
+namespace Orvane {
+
+namespace {
+constexpr float kStoppedStep = 0.0333f;  // the frame step moveCamera uses while time is stopped
+constexpr int kFarLayer = 14;            // drawn out to 1500 units on a 480-wide screen
+}  // namespace
+
+void iPhoneCamera::Configure(pl::ComponentData& d) {
+  d.ReadRef("target", target);
+  d.Read("distance", distance);
+  d.Read("height", height);
+  d.Read("lookUpOffset", lookUpOffset);
+  d.Read("heightDamping", heightDamping);
+  d.Read("rotationDamping", rotationDamping);
+  d.Read("maxZtilt", maxZtilt);
+}
+
+void iPhoneCamera::Start() {
+  gameControl = pl::FindObjectOfType<GameControl>();
+  myAudioSource = gameObject().GetComponent<pl::AudioSource>();
+  myBoarder = NamedComponents::Find("Boarder");
+  pl::AudioListener::setVolume(0);
+  GameControl* gc = gameControl.get();
+  if (gc && !gc->musicOff)
+    if (pl::AudioSource* music = myAudioSource.get()) music->Play();
+  pl::Camera* cam = pl::Camera::main();
+  if (cam) cam->fieldOfView = 70;
+  lookUpOffset = 25;
+  distance = 2;
+  height = 1;
+  rotationDamping = 2;
+  if (cam && pl::Screen::width() == 480) {
+    cam->layerCullDistances.fill(150.0f);
+    cam->layerCullDistances[kFarLayer] = 1500.0f;
+  }
+}
+
+void iPhoneCamera::FixedUpdate() {
+  if (pl::Time::timeScale() == 0.0f) return;
+  pl::GameObject* t = target.get();
+  if (!t) return;
+  // The look point is `height` above the target. It is computed here rather
+  // than by lifting the target itself for the step: the target is the rider,
+  // and moving its transform would hand the physics a teleport.
+  pl::Vector3 aim = t->transform().position() + pl::Vector3{0, height, 0};
+  pl::Transform& me = transform();
+  me.LookAt(aim);
+  float d = pl::Vector3::Distance(aim, me.position());
+  float step = 0.75f * d - distance;
+  if (step < 0.0f) step = 0.0f;
+  me.Translate(me.forward() * (step * pl::Time::fixedDeltaTime() * 10.0f), pl::Space::World);
+  me.LookAt(aim);
+}
+
+void iPhoneCamera::LateUpdate() {
+  if (pl::Time::timeScale() != 0.0f) return;
+  GameControl* gc = gameControl.get();
+  if (gc && gc->menu == "Countdown")
+    AlignCamera();
+  else
+    RotateCamera();
+}
+
+void iPhoneCamera::RotateCamera() {
+  moveCamera(transform().eulerAngles().y - 1.0f, distance * 1.5f, 1, 8, 0.35f, 100);
+}
+
+void iPhoneCamera::AlignCamera() {
+  pl::GameObject* t = target.get();
+  if (!t) return;
+  pl::Vector3 p = t->transform().position();
+  pl::Vector3 f = t->transform().forward();
+  pl::Vector3 wanted = p - f * (distance * 2.5f);
+  wanted.y += height;
+  pl::Transform& me = transform();
+  float gap = pl::Vector3::Distance(me.position(), wanted);
+  if (gap <= 0.1f) return;
+  me.LookAt(wanted);
+  me.Translate(me.forward() * (gap * 0.0333f), pl::Space::World);
+  me.LookAt(p + pl::Vector3{0, height, 0});
+}
+
+void iPhoneCamera::moveCamera(float wantedRotationAngle, float myDistance, float myRotDamping, float myLookUpOffset,
+                              float myHeight, float myHeightDamping) {
+  pl::GameObject* t = target.get();
+  if (!t) return;
+  float dt = pl::Time::deltaTime();
+  if (dt == 0.0f) dt = kStoppedStep;
+  pl::Transform& me = transform();
+  pl::Vector3 euler = me.eulerAngles();
+  float roll = pl::Mathf::LerpAngle(euler.z, -(myTurnInput * maxZtilt), dt);
+  float yaw = pl::Mathf::LerpAngle(euler.y, wantedRotationAngle, myRotDamping);
+  pl::Vector3 aim = t->transform().position();
+  float y = pl::Mathf::Lerp(me.position().y, aim.y + myHeight, dt * myHeightDamping);
+  pl::Vector3 pos = aim - pl::Quaternion::Euler(0, yaw, 0) * pl::Vector3::forward() * myDistance;
+  pos.y = y;
+  me.setPosition(pos);
+  me.LookAt(aim);
+  pl::Vector3 e = me.eulerAngles();
+  me.setEulerAngles({e.x - myLookUpOffset, e.y, roll});
+  GameControl* gc = gameControl.get();
+  if (gc && gc->status == 2) me.Translate(pl::Vector3::left() * (dt * 30.0f), pl::Space::Self);
+}
+
+void iPhoneCamera::SwipeCamera() {
+  pl::DeviceInput* input = pl::DeviceInput::Get();
+  pl::Vector2 delta;
+  if (!swipeOn) {
+    if (input)
+      for (const pl::Touch& touch : input->touches())
+        if (touch.phase == pl::TouchPhase::Began) {
+          swipeOn = true;
+          break;
+        }
+  } else if (input) {
+    for (const pl::Touch& touch : input->touches())
+      if (touch.phase == pl::TouchPhase::Moved || touch.phase == pl::TouchPhase::Ended) delta = touch.deltaPosition;
+  }
+  mySwipeHeight += delta.y;
+  pl::GameObject* t = target.get();
+  if (!t) return;
+  float floor = t->transform().position().y;
+  pl::Vector3 pos = transform().position();
+  pos.y = pl::Mathf::Clamp(pos.y + delta.y * 0.025f, floor, floor + 3.0f);
+  transform().setPosition(pos);
+  moveCamera(transform().eulerAngles().y - delta.x, distance * 1.8f, 1, 10, mySwipeHeight, 0);
+}
+
+}  // namespace Orvane

@@ -1,0 +1,63 @@
+#pragma once
+// The chase camera of every course scene. Which behaviour runs is decided
+// afresh each step by the game clock and the current menu:
+//  - time running: every physics step it looks at a point `height` above the
+//    rider and closes in along its line of sight, never backing away;
+//  - time stopped, menu "Countdown": after every frame it swings in to a point
+//    behind the rider along the rider's heading;
+//  - time stopped, any other menu (briefing, hint, pause, extra-time offer):
+//    after every frame it orbits the rider, 1 degree a frame.
+// At start it silences the listener (the countdown raises it again), starts
+// the course music on its own audio source unless music is off, sets a 70
+// degree lens and its own follow values (distance 2, height 1).
+//
+// Angles are degrees, distances world units.
+#include "platform/core/Component.h"
+#include "platform/core/Math.h"
+#include "platform/core/Object.h"
+
+namespace pl {
+class AudioSource;
+}
+
+namespace Orvane {
+
+class GameControl;
+
+class iPhoneCamera : public pl::Component {
+ public:
+  // ---- settings, in declared order ----
+  pl::Ref<pl::GameObject> target;  // the point on the rider to follow
+  float distance = 3;   // the start step sets 2
+  float height = 2;     // the start step sets 1
+  float lookUpOffset = 15;  // the start step sets 25; not read
+  float heightDamping = 10;  // not read
+  float rotationDamping = 3;  // the start step sets 2; not read
+  float maxZtilt = 30;  // roll per unit of myTurnInput
+
+  // ---- operations, in declared order ----
+  void Start() override;
+  void SwipeCamera();
+  void RotateCamera();
+  void AlignCamera();
+  void LateUpdate() override;
+  void FixedUpdate() override;
+  void moveCamera(float wantedRotationAngle, float myDistance, float myRotDamping, float myLookUpOffset,
+                  float myHeight, float myHeightDamping);
+
+  void Configure(pl::ComponentData& d) override;
+
+  float swipeHeight() const { return mySwipeHeight; }
+  bool swiping() const { return swipeOn; }
+
+ private:
+  pl::Ref<pl::Component> myBoarder;  // looked up at start; not read
+  float myTurnInput = 0;  // drives the roll; nothing sets it
+  pl::Ref<GameControl> gameControl;
+  float lookUpOffsetDamped = 0;  // not used
+  pl::Ref<pl::AudioSource> myAudioSource;
+  float mySwipeHeight = 0;  // vertical swipe distance summed over every swipe step
+  bool swipeOn = false;
+};
+
+}  // namespace Orvane

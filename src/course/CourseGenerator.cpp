@@ -1,0 +1,182 @@
+#include "course/CourseGenerator.h"
+
+#include "course/CourseMeshes.h"
+#include "course/CourseShape.h"
+#include "course/CourseTheme.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Runtime.h"
+#include "platform/core/SceneData.h"
+#include "platform/core/SceneManager.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/CapsuleCollider.h"
+#include "platform/physics/MeshCollider.h"
+#include "platform/render/Material.h"
+#include "platform/render/MeshFilter.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/Texture.h"
+
+namespace Orvane {
+
+using pl::Vector3;
+
+void CourseGenerator::Configure(pl::ComponentData& d) {
+  CourseSettings& s = settings;
+  d.Read("seed", s.seed);
+  d.Read("loopLength", s.loopLength);
+  d.Read("slope", s.slope);
+  d.Read("width", s.width);
+  d.Read("bumpiness", s.bumpiness);
+  d.Read("banks", s.banks);
+  d.Read("theme", s.theme);
+  d.Read("treeDensity", s.treeDensity);
+  d.Read("startZ", s.startZ);
+  d.Read("before", s.before);
+  d.Read("after", s.after);
+  d.Read("pickupPrefab", s.pickupPrefab);
+  d.Read("airPickupPrefab", s.airPickupPrefab);
+  d.Read("letterPrefab", s.letterPrefab);
+  d.Read("cratePrefab", s.cratePrefab);
+  d.Read("hintPrefab", s.hintPrefab);
+  if (s.loopLength < 50) d.Fail("loopLength", "a course loop must be at least 50 units long");
+  if (s.slope <= 0 || s.slope >= 45) d.Fail("slope", "expected a slope between 0 and 45 degrees");
+  if (s.width < 20) d.Fail("width", "a course must be at least 20 units wide");
+  size_t n = d.Has("features") ? d.ArraySize("features") : 0;
+  s.features.clear();
+  for (size_t i = 0; i < n; ++i) {
+    pl::ComponentData f = d.Element("features", i);
+    CourseFeature feature;
+    f.Read("kind", feature.kind);
+    f.Read("z", feature.z);
+    f.Read("x", feature.x);
+    f.Read("length", feature.length);
+    f.Read("width", feature.width);
+    f.Read("height", feature.height);
+    f.Read("angle", feature.angle);
+    f.Read("count", feature.count);
+    f.Read("spacing", feature.spacing);
+    static const char* kKinds[] = {"kicker", "table", "rail", "ledge", "pickups", "airPickups",
+                                   "letters", "crate", "hint", "trees", "flags"};
+    bool known = false;
+    for (const char* k : kKinds) known = known || feature.kind == k;
+    if (!known) f.Fail("kind", "unknown feature kind '" + feature.kind + "'");
+    if (feature.z < 0 || feature.z >= s.loopLength) f.Fail("z", "a feature must lie within the loop (0 to loopLength)");
+    s.features.push_back(feature);
+  }
+}
+
+void CourseGenerator::Awake() {
+  if (built_) return;
+  built_ = true;
+  Build();
+}
+
+pl::GameObject* CourseGenerator::Make(const char* name, int layer) {
+  pl::GameObject* g = gameObject().world().CreateObject(name);
+  g->setLayer(layer);
+  ++objects_;
+  return g;
+}
+
+void CourseGenerator::Build() {
+  CourseShape shape(settings);
+  CourseTheme theme = CourseTheme::Named(settings.theme);
+  layout_ = CourseLayout::Build(settings, shape, theme);
+  CourseMeshes meshes(layout_, shape, theme);
+  MakeMarkers();
+  MakeColliders(meshes);
+  MakeVisuals(meshes);
+  MakeItems();
+}
+
+void CourseGenerator::MakeMarkers() {
+  Make("RampA", kSceneryLayer)->transform().setPosition(layout_.rampA);
+  Make("RampB", kSceneryLayer)->transform().setPosition(layout_.rampB);
+  Make("DummyStart", kSceneryLayer)->transform().setPosition(layout_.dummyStart);
+  pl::GameObject* trigger = Make("MoveTrigger", kIgnoreRayLayer);
+  trigger->transform().setPosition(layout_.moveTriggerCenter);
+  auto* box = trigger->AddComponent<pl::BoxCollider>();
+  box->setSize(layout_.moveTriggerSize);
+  box->setIsTrigger(true);
+}
+
+void CourseGenerator::MakeColliders(const CourseMeshes& meshes) {
+  auto track = [&](const pl::MeshData& mesh) {
+    pl::GameObject* g = Make("Track", kSceneryLayer);
+    auto* c = g->AddComponent<pl::MeshCollider>();
+    c->setFriction(kSnowFriction);
+    c->SetMesh(mesh);
+  };
+  track(meshes.terrainCollider());
+  for (const pl::MeshData& ramp : meshes.ramps()) track(ramp);
+
+  for (const CourseLayout::Grind& grind : layout_.grinds) {
+    Vector3 dir = grind.end - grind.start;
+    float len = dir.magnitude();
+    if (len < 0.1f) continue;
+    pl::GameObject* g = Make(grind.ledge ? "LedgeGrind" : "RailGrind", kSceneryLayer);
+    g->transform().SetPositionAndRotation(grind.start, pl::Quaternion::LookRotation(dir / len));
+    auto* box = g->AddComponent<pl::BoxCollider>();
+    box->setFriction(0.05f);
+    if (grind.ledge) {
+      float depth = grind.height + 0.6f;
+      box->setCenter({0, CourseLayout::kGrindLift - depth * 0.5f, len * 0.5f});
+      box->setSize({grind.width, depth, len});
+    } else {
+      // Wider than the rail itself, so a board that crosses it catches it.
+      box->setCenter({0, CourseLayout::kGrindLift - 0.075f, len * 0.5f});
+      box->setSize({0.4f, 0.15f, len});
+    }
+  }
+
+  for (const CourseLayout::Tree& tree : layout_.trees) {
+    if (!tree.trigger) continue;
+    pl::GameObject* g = Make("PineTree", kIgnoreRayLayer);
+    g->transform().setPosition(tree.base);
+    auto* cap = g->AddComponent<pl::CapsuleCollider>();
+    cap->setIsTrigger(true);
+    cap->setRadius(std::min(1.3f, 0.12f * tree.height + 0.2f));
+    cap->setHeight(4);
+    cap->setCenter({0, 2, 0});
+  }
+}
+
+void CourseGenerator::MakeVisuals(CourseMeshes& meshes) {
+  std::shared_ptr<pl::Material> materials[CourseMeshes::SurfaceCount];
+  auto make = [&](CourseMeshes::Surface s, const char* texture, pl::ShaderKind shader = pl::ShaderKind::Lit) {
+    auto m = pl::Material::Create(pl::Color::white(), shader);
+    m->name = std::string("course_") + (texture ? texture : "plain");
+    if (texture) m->mainTexture = pl::Texture::Load(texture);
+    materials[s] = m;
+    return m;
+  };
+  make(CourseMeshes::Snow, "snow");
+  make(CourseMeshes::Needles, nullptr);
+  make(CourseMeshes::Bark, "bark");
+  make(CourseMeshes::Metal, "rail");
+  make(CourseMeshes::Wood, "wood");
+  make(CourseMeshes::Rock, nullptr);
+  make(CourseMeshes::Cloth, nullptr)->doubleSided = true;
+  make(CourseMeshes::Glow, nullptr, pl::ShaderKind::Unlit);
+
+  for (CourseMeshes::Piece& piece : meshes.TakePieces()) {
+    pl::GameObject* g = Make("CourseMesh", piece.surface == CourseMeshes::Snow ? kFarLayer : kSceneryLayer);
+    g->AddComponent<pl::MeshFilter>()->setMesh(std::make_shared<pl::Mesh>(std::move(piece.mesh)));
+    g->AddComponent<pl::MeshRenderer>()->setMaterial(materials[piece.surface]);
+    ++drawn_;
+  }
+}
+
+void CourseGenerator::MakeItems() {
+  pl::SceneManager& scenes = pl::Scenes();
+  for (const CourseLayout::Item& item : layout_.items) {
+    pl::Template t = scenes.LoadTemplate(item.prefab);
+    if (!t) {
+      pl::Log::Write("CourseGenerator: no template '" + item.prefab + "'");
+      continue;
+    }
+    if (pl::Instantiate(t, item.position, pl::Quaternion::Euler(0, item.yaw, 0))) ++objects_;
+  }
+}
+
+}  // namespace Orvane

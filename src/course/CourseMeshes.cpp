@@ -1,0 +1,237 @@
+// The snow: the terrain grid, its drawn chunks with their shading, and the
+// kickers and tables. Props (rails, trees, decorations) are in
+// CourseMeshesProps.cpp.
+#include "course/CourseMeshes.h"
+
+#include <cmath>
+
+#include "platform/render/MeshBuilder.h"
+
+namespace Orvane {
+
+using pl::Color;
+using pl::MeshData;
+using pl::Vector2;
+using pl::Vector3;
+
+namespace {
+
+constexpr float kUvPerUnit = 1.0f / 7.0f;  // the snow texture repeats every 7 units
+
+void AddVertex(MeshData& m, Vector3 p, Vector3 n, Vector2 uv, Color c) {
+  m.vertices.push_back(p);
+  m.normals.push_back(n);
+  m.uv.push_back(uv);
+  m.colors.push_back(c);
+}
+
+// Two triangles a-b-c, c-b-d, clockwise seen from the side `n` points to.
+void AddQuad(MeshData& m, uint32_t a, uint32_t b, uint32_t c, uint32_t d) {
+  m.indices.insert(m.indices.end(), {a, c, b, b, c, d});
+}
+
+float RampProfile(const CourseLayout::Ramp& r, float s) {
+  auto takeoff = [](float h, float t) { return h * (0.3f * t + 0.7f * t * t); };
+  if (r.kind == CourseLayout::RampKind::Kicker) return takeoff(r.height, s / r.length);
+  float a = std::min(9.0f, r.length * 0.3f), c = std::min(14.0f, r.length * 0.45f), b = r.length - a - c;
+  if (s < a) return takeoff(r.height, s / a);
+  if (s < a + b) return r.height;
+  float t = (s - a - b) / c;
+  return r.height * 0.5f * (1.0f + std::cos(pl::kPi * pl::Mathf::Clamp01(t)));
+}
+
+}  // namespace
+
+CourseMeshes::CourseMeshes(const CourseLayout& layout, const CourseShape& shape, const CourseTheme& theme)
+    : layout_(layout), shape_(shape), theme_(theme) {
+  int chunks = std::max(1, static_cast<int>(std::ceil((layout.zMax - layout.zMin) / kChunkLength)) + 1);
+  chunks_.resize(static_cast<size_t>(chunks));
+  BuildGrid();
+  BuildTerrainPieces();
+  BuildRamps();
+  BuildGrinds();
+  BuildTrees();
+  BuildDecor();
+}
+
+int CourseMeshes::ChunkOf(float z) const {
+  int c = static_cast<int>(std::floor((z - z0_) / kChunkLength));
+  return pl::Mathf::Clamp(c, 0, static_cast<int>(chunks_.size()) - 1);
+}
+
+MeshData& CourseMeshes::Out(Surface s, float z) { return chunks_[static_cast<size_t>(ChunkOf(z))][s]; }
+
+void CourseMeshes::BuildGrid() {
+  // Rows: a whole number per loop, starting a whole number of rows above "RampA".
+  float L = layout_.length;
+  dz_ = L / std::max(1.0f, std::round(L / kRowStep));
+  z0_ = -std::ceil(-layout_.zMin / dz_ - 1e-4f) * dz_;
+  rows_ = static_cast<int>(std::ceil((layout_.zMax - z0_) / dz_ - 1e-4f)) + 1;
+
+  // Columns: fine across the rideable width, coarser up the walls.
+  float hw = shape_.halfWidth(), outer = shape_.outerHalfWidth();
+  int inner = std::max(2, static_cast<int>(std::round(2 * hw / kInnerColumn)));
+  int wall = std::max(1, static_cast<int>(std::round((outer - hw) / kWallColumn)));
+  for (int i = wall; i > 0; --i) xs_.push_back(-hw - (outer - hw) * static_cast<float>(i) / static_cast<float>(wall));
+  for (int i = 0; i <= inner; ++i) xs_.push_back(-hw + 2 * hw * static_cast<float>(i) / static_cast<float>(inner));
+  for (int i = 1; i <= wall; ++i) xs_.push_back(hw + (outer - hw) * static_cast<float>(i) / static_cast<float>(wall));
+
+  const size_t cols = xs_.size();
+  heights_.resize(static_cast<size_t>(rows_) * cols);
+  shade_.assign(heights_.size(), 0.0f);
+  collider_.vertices.reserve(heights_.size());
+  for (int j = 0; j < rows_; ++j) {
+    float z = z0_ + static_cast<float>(j) * dz_;
+    for (size_t i = 0; i < cols; ++i) {
+      float h = shape_.Height(xs_[i], z);
+      heights_[static_cast<size_t>(j) * cols + i] = h;
+      collider_.vertices.push_back({xs_[i], h, z});
+    }
+  }
+  for (int j = 0; j + 1 < rows_; ++j)
+    for (size_t i = 0; i + 1 < cols; ++i) {
+      auto a = static_cast<uint32_t>(static_cast<size_t>(j) * cols + i);
+      auto c = static_cast<uint32_t>(a + cols);
+      AddQuad(collider_, a, a + 1, c, c + 1);
+    }
+
+  // Shade under and around the trees: darker snow where the forest stands.
+  for (const CourseLayout::Tree& t : layout_.trees) {
+    float radius = 0.35f * t.height;
+    int j0 = static_cast<int>(std::floor((t.base.z - radius - z0_) / dz_));
+    int j1 = static_cast<int>(std::ceil((t.base.z + radius - z0_) / dz_));
+    for (int j = std::max(0, j0); j <= std::min(rows_ - 1, j1); ++j)
+      for (size_t i = 0; i < cols; ++i) {
+        float dx = xs_[i] - t.base.x;
+        if (std::abs(dx) > radius) continue;
+        float dzr = z0_ + static_cast<float>(j) * dz_ - t.base.z;
+        float d = std::sqrt(dx * dx + dzr * dzr) / radius;
+        if (d < 1) {
+          float& s = shade_[static_cast<size_t>(j) * cols + i];
+          s = std::min(1.0f, s + 0.55f * (1 - d));
+        }
+      }
+  }
+}
+
+void CourseMeshes::BuildTerrainPieces() {
+  const size_t cols = xs_.size();
+  auto H = [&](int j, size_t i) { return heights_[static_cast<size_t>(j) * cols + i]; };
+  int rowsPerChunk = std::max(1, static_cast<int>(std::round(kChunkLength / dz_)));
+  for (int j0 = 0; j0 + 1 < rows_; j0 += rowsPerChunk) {
+    int j1 = std::min(rows_ - 1, j0 + rowsPerChunk);
+    float zMid = z0_ + (static_cast<float>(j0) + 0.5f) * dz_;
+    MeshData& m = Out(Snow, zMid);
+    auto base = static_cast<uint32_t>(m.vertices.size());
+    for (int j = j0; j <= j1; ++j) {
+      float z = z0_ + static_cast<float>(j) * dz_;
+      int jn = std::max(0, j - 1), jp = std::min(rows_ - 1, j + 1);
+      for (size_t i = 0; i < cols; ++i) {
+        size_t in = i > 0 ? i - 1 : i, ip = i + 1 < cols ? i + 1 : i;
+        float dhdx = (H(j, ip) - H(j, in)) / (xs_[ip] - xs_[in]);
+        float dhdz = (H(jp, i) - H(jn, i)) / (static_cast<float>(jp - jn) * dz_);
+        Vector3 n = Vector3{-dhdx, 1, -dhdz}.normalized();
+        // Hollows and the forest floor take the shade colour; crests stay
+        // bright. The curvature is measured against the mean slope.
+        float around = 0.25f * (H(j, in) + H(j, ip) + H(jn, i) + H(jp, i));
+        float hollow = pl::Mathf::Clamp01((around - H(j, i)) * 6.0f);
+        float ax = std::abs(xs_[i]) - shape_.halfWidth();
+        float wallFoot = ax > -2 && ax < 14 ? 0.25f * (1 - std::abs(ax - 6) / 8) : 0;
+        float k = pl::Mathf::Clamp01(0.15f + hollow * 0.5f + wallFoot + shade_[static_cast<size_t>(j) * cols + i]);
+        Color c = Color::Lerp(theme_.snow, theme_.snowShade, k);
+        AddVertex(m, {xs_[i], H(j, i), z}, n, {xs_[i] * kUvPerUnit, z * kUvPerUnit}, c);
+      }
+    }
+    for (int j = 0; j < j1 - j0; ++j)
+      for (size_t i = 0; i + 1 < cols; ++i) {
+        uint32_t a = base + static_cast<uint32_t>(static_cast<size_t>(j) * cols + i);
+        uint32_t c = a + static_cast<uint32_t>(cols);
+        AddQuad(m, a, a + 1, c, c + 1);
+      }
+  }
+}
+
+void CourseMeshes::BuildRamps() {
+  const Color lip{0.25f, 0.45f, 0.95f, 1};
+  for (const CourseLayout::Ramp& r : layout_.ramps) {
+    MeshData m;
+    float yaw = r.yaw * pl::kDeg2Rad;
+    Vector3 along{std::sin(yaw), 0, std::cos(yaw)}, right{std::cos(yaw), 0, -std::sin(yaw)};
+    auto at = [&](float u, float s) { return Vector3{r.x, 0, r.z} + right * u + along * s; };
+    // The ramp's surface starts a hair below the snow so its front edge is
+    // buried: the board slides onto it without meeting an edge.
+    auto top = [&](float u, float s) {
+      Vector3 p = at(u, s);
+      p.y = shape_.Height(p.x, p.z) + RampProfile(r, s) - 0.03f;
+      return p;
+    };
+    const int across = 4;
+    int alongN = r.kind == CourseLayout::RampKind::Kicker ? 14 : 30;
+    std::vector<float> ss;
+    for (int k = 0; k <= alongN; ++k) ss.push_back(r.length * static_cast<float>(k) / static_cast<float>(alongN));
+    if (r.kind == CourseLayout::RampKind::Kicker) ss.insert(ss.end() - 1, r.length - 0.35f);
+    // Top surface.
+    for (size_t k = 0; k < ss.size(); ++k)
+      for (int a = 0; a <= across; ++a) {
+        float u = r.width * (static_cast<float>(a) / across - 0.5f);
+        float e = 0.05f;
+        Vector3 p = top(u, ss[k]);
+        Vector3 du = top(u + e, ss[k]) - top(u - e, ss[k]);
+        Vector3 ds = top(u, ss[k] + e) - top(u, ss[k] - e);
+        Vector3 n = Vector3::Cross(ds, du).normalized();
+        if (n.y < 0) n = -n;
+        bool paint = r.kind == CourseLayout::RampKind::Kicker && k + 1 == ss.size();
+        AddVertex(m, p, n, {p.x * kUvPerUnit, p.z * kUvPerUnit}, paint ? lip : theme_.snow);
+      }
+    const auto stride = static_cast<uint32_t>(across + 1);
+    for (uint32_t k = 0; k + 1 < ss.size(); ++k)
+      for (uint32_t a = 0; a < static_cast<uint32_t>(across); ++a) {
+        uint32_t i0 = k * stride + a;
+        AddQuad(m, i0 + stride, i0 + stride + 1, i0, i0 + 1);
+      }
+    // Side walls, and the kicker's face behind its lip, down into the snow.
+    auto wall = [&](const std::vector<Vector3>& upper, Vector3 outward) {
+      auto b = static_cast<uint32_t>(m.vertices.size());
+      for (const Vector3& p : upper) {
+        Vector3 low{p.x, shape_.Height(p.x, p.z) - 0.3f, p.z};
+        AddVertex(m, p, outward, {p.z * kUvPerUnit, 0}, theme_.snowShade);
+        AddVertex(m, low, outward, {p.z * kUvPerUnit, 0.2f}, theme_.snowShade);
+      }
+      for (uint32_t k = 0; k + 1 < upper.size(); ++k) {
+        uint32_t i0 = b + 2 * k;
+        AddQuad(m, i0, i0 + 2, i0 + 1, i0 + 3);
+      }
+    };
+    for (int side = -1; side <= 1; side += 2) {
+      std::vector<Vector3> edge;
+      for (float s : ss) edge.push_back(top(static_cast<float>(side) * r.width * 0.5f, s));
+      wall(edge, right * static_cast<float>(side));
+    }
+    if (r.kind == CourseLayout::RampKind::Kicker) {
+      std::vector<Vector3> back;
+      for (int a = 0; a <= across; ++a) back.push_back(top(r.width * (static_cast<float>(a) / across - 0.5f), r.length));
+      wall(back, along);
+    }
+    // Windings: each face towards its normal.
+    for (size_t t = 0; t + 2 < m.indices.size(); t += 3) {
+      uint32_t a = m.indices[t], b = m.indices[t + 1], c = m.indices[t + 2];
+      Vector3 face = Vector3::Cross(m.vertices[b] - m.vertices[a], m.vertices[c] - m.vertices[a]);
+      if (Vector3::Dot(face, m.normals[a] + m.normals[b] + m.normals[c]) < 0) std::swap(m.indices[t + 1], m.indices[t + 2]);
+    }
+    MeshData& out = Out(Snow, r.z);
+    pl::MeshBuilder::Append(out, m, pl::Matrix4x4::Identity());
+    ramps_.push_back(std::move(m));
+  }
+}
+
+std::vector<CourseMeshes::Piece> CourseMeshes::TakePieces() {
+  std::vector<Piece> out;
+  for (size_t c = 0; c < chunks_.size(); ++c)
+    for (int s = 0; s < SurfaceCount; ++s)
+      if (!chunks_[c][static_cast<size_t>(s)].indices.empty())
+        out.push_back({static_cast<Surface>(s), static_cast<int>(c), std::move(chunks_[c][static_cast<size_t>(s)])});
+  chunks_.clear();
+  return out;
+}
+
+}  // namespace Orvane
