@@ -35,13 +35,15 @@ struct Promo {
   const char* music;  // resource name below audio/
 };
 
-// The clips named by resources/video/promos.json.
+// The clips named by resources/video/promos.json. A course scene that is not
+// in the tree yet is replaced by kFallbackCourse (the tool says so).
 const Promo kPromos[] = {
-    {"promo_alpine", {"mission01", 8.0f, 18, 3.5f, 6, 10}, "music_course1"},
-    {"promo_forest", {"mission04", 7.0f, 16, 3.0f, 5, 30}, "music_course2"},
-    {"promo_night", {"graveyard", 9.0f, 15, 4.0f, 7, 10}, "music_course3"},
-    {"promo_holiday", {"freesanta", 6.0f, 17, 3.5f, 6, 20}, "music_title"},
+    {"promo_alpine", {"mission01", 8.0f, 18, 4.5f, 6, 10}, "music_course1"},
+    {"promo_forest", {"mission04", 7.0f, 16, 4.0f, 5, 130}, "music_course2"},
+    {"promo_night", {"graveyard", 9.0f, 15, 5.0f, 7, 250}, "music_course3"},
+    {"promo_holiday", {"freesanta", 6.0f, 17, 4.5f, 8, 60}, "music_title"},
 };
+const char* kFallbackCourse = "mission01";
 
 constexpr int kWidth = 1280, kHeight = 720, kFps = 30;
 
@@ -85,8 +87,13 @@ int MakePromo(const Promo& p, const fs::path& outDir, const fs::path& stills) {
     std::fprintf(stderr, "%s: no music %s %s\n", p.name, p.music, error.c_str());
     return 1;
   }
+  genpromo::Flight flight = p.flight;
+  if (!res.Find("scenes/" + flight.scene + ".json")) {
+    std::printf("%s: no course %s yet, flying down %s\n", p.name, flight.scene.c_str(), kFallbackCourse);
+    flight.scene = kFallbackCourse;
+  }
   genpromo::CourseFlyby flyby;
-  if (!flyby.Begin(p.flight, kWidth, kHeight, kFps, &error)) {
+  if (!flyby.Begin(flight, kWidth, kHeight, kFps, &error)) {
     std::fprintf(stderr, "%s: %s\n", p.name, error.c_str());
     return 1;
   }
