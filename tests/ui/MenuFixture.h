@@ -14,6 +14,8 @@
 
 namespace menutest {
 
+// `extra` adds fields to the controller's component ("enabled": false keeps
+// its start-up sequence from leaving the test scene after 3.5 s).
 inline std::string Controller(const std::string& extra = "") {
   return R"({"name": "GameControl", "components": [{"type": "GameControl", "hintCollection": "ui/hints",
     "missions": [1, 0, 0], "scores": [0, 0, 0], "medals": [0, 0, 0], "missionNames": ["mission01", "mission02", "mission03"],
