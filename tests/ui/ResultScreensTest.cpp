@@ -1,0 +1,158 @@
+#include <string>
+#include <vector>
+
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Runtime.h"
+#include "platform/core/SceneManager.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "ui/CountdownUI.h"
+#include "ui/FadeInOut.h"
+#include "ui/HintUI.h"
+#include "ui/MenuFixture.h"
+
+using menutest::MenuTest;
+
+namespace {
+
+class CountdownTest : public MenuTest {
+ protected:
+  void SetUp() override {
+    MenuTest::SetUp();
+    const std::string countdown = menutest::Menu(
+        "Countdown", R"("components": [{"type": "RectTransform"}, {"type": "CountdownUI",
+          "numberSprites": ["n3", "n2", "n1", "go"], "sounds": ["countdown3", "countdown2", "countdown1", "countdown_go"]}],
+        "children": [{"name": "Number", "components": [{"type": "RectTransform"}, {"type": "Image"},
+          {"type": "TweenAnimation", "autoPlay": false}]}])");
+    Load(menutest::Controller(R"(, "enabled": false)") + "," +
+         menutest::Menus(menutest::Menu("Main") + "," + menutest::Menu("Briefing") + "," + countdown + "," +
+                         menutest::Menu("Game")));
+    pl::Time::setTimeScale(0);  // a course is loaded with game time stopped
+  }
+  // Frames until the picture changes or the menu leaves the countdown.
+  struct Step {
+    std::string sprite;
+    double at;
+  };
+  std::vector<Step> Watch(double seconds) {
+    std::vector<Step> seen;
+    std::string last;
+    const double start = rt.runtime.clock().realtimeSinceStartup();
+    for (int f = 0; f <= static_cast<int>(seconds * 60); ++f) {
+      pl::GameObject* n = mc->MenuTransform("Countdown")->transform().Find("Number")->gameObject().activeInHierarchy()
+                              ? rt.Find("Number")
+                              : nullptr;
+      std::string now = mc->currentMenu == "Countdown" && n ? n->GetComponent<pl::Image>()->sprite() : mc->currentMenu;
+      if (now != last) seen.push_back({now, rt.runtime.clock().realtimeSinceStartup() - start});
+      last = now;
+      rt.Frames(1);
+    }
+    return seen;
+  }
+};
+
+TEST_F(CountdownTest, FourPicturesOneSecondApartInRealTime) {
+  mc->DoAction("Countdown");
+  std::vector<Step> seen = Watch(4.5);
+  ASSERT_EQ(seen.size(), 5u);
+  const char* expected[] = {"n3", "n2", "n1", "go", "Game"};
+  for (size_t i = 0; i < seen.size(); ++i) {
+    EXPECT_EQ(seen[i].sprite, expected[i]);
+    EXPECT_NEAR(seen[i].at, static_cast<double>(i), 1.5 / 60) << expected[i];
+  }
+  EXPECT_EQ(gc->status, 1);  // Unpause came with the fourth picture
+  EXPECT_EQ(pl::Time::timeScale(), 1.0f);
+}
+
+TEST_F(CountdownTest, ShowingAgainStartsOverWithOneSequence) {
+  mc->DoAction("Countdown");
+  rt.Frames(90);
+  EXPECT_EQ(rt.Find("Countdown")->GetComponent<Orvane::CountdownUI>()->step(), 1);
+  mc->DoAction("Countdown");  // the current menu shown again: off and on
+  std::vector<Step> seen = Watch(4.5);
+  ASSERT_EQ(seen.size(), 5u);
+  EXPECT_EQ(seen[0].sprite, "n3");
+  EXPECT_NEAR(seen[4].at, 4.0, 1.5 / 60);
+  EXPECT_EQ(pl::Time::timeScale(), 1.0f);
+}
+
+struct MedalCase {
+  int medal;
+  float pitch;  // 0: no sound
+  bool tip;
+};
+
+class EndScreen : public MenuTest, public ::testing::WithParamInterface<MedalCase> {};
+
+TEST_P(EndScreen, MedalPictureSoundAndTip) {
+  const MedalCase& c = GetParam();
+  const std::string win = menutest::Menu(
+      "Win", R"("components": [{"type": "RectTransform"}, {"type": "EndMissionUI", "stars": ["gold", "silver", "bronze"],
+        "soundMedal": "medal", "starImage": "MenuControl/Win/Medal", "endHighest": "MenuControl/Win/Best",
+        "endUnlocked": "MenuControl/Win/Unlocked", "endTip": "MenuControl/Win/Tip"}],
+      "children": [{"name": "Medal", "components": [{"type": "RectTransform"}, {"type": "Image"}]},
+        {"name": "Best", "components": [{"type": "RectTransform"}, {"type": "Image"}]},
+        {"name": "Unlocked", "components": [{"type": "RectTransform"}, {"type": "Image"}]},
+        {"name": "Tip", "components": [{"type": "RectTransform"}, {"type": "Text"}]}])");
+  Load(menutest::Controller(R"(, "enabled": false)") + "," + menutest::Menus(menutest::Menu("Main") + "," + win));
+  gc->endMedal = c.medal;
+  gc->endMedalTip = "Score 10000 for the next star";
+  gc->endHighest = true;
+  gc->endUnlocked = false;
+  mc->DoAction("Win");
+  pl::Image* medal = rt.Find("Medal")->GetComponent<pl::Image>();
+  EXPECT_EQ(medal->enabled(), c.medal > 0);
+  const char* pictures[] = {"gold", "silver", "bronze"};
+  if (c.medal > 0) EXPECT_EQ(medal->sprite(), pictures[c.medal - 1]);
+  std::vector<float> pitches;
+  for (auto& o : rt.runtime.world().objects())
+    if (o && o->name == "One shot pitch audio") pitches.push_back(o->GetComponent<pl::AudioSource>()->pitch);
+  if (c.pitch > 0) {
+    ASSERT_EQ(pitches.size(), 1u);
+    EXPECT_FLOAT_EQ(pitches[0], c.pitch);
+  } else {
+    EXPECT_TRUE(pitches.empty());
+  }
+  EXPECT_EQ(rt.Find("Tip")->GetComponent<pl::Text>()->text(), c.tip ? gc->endMedalTip : "");
+  EXPECT_TRUE(rt.Find("Best")->GetComponent<pl::Image>()->enabled());
+  EXPECT_FALSE(rt.Find("Unlocked")->GetComponent<pl::Image>()->enabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(Medals, EndScreen,
+                         ::testing::Values(MedalCase{0, 0, false}, MedalCase{1, 0.9f, false}, MedalCase{2, 0.8f, true},
+                                           MedalCase{3, 0.7f, true}));
+
+TEST_F(MenuTest, HintPanelShowsOnePageAfterTwoRefreshes) {
+  const std::string hint =
+      menutest::Menu("Hint", R"("components": [{"type": "RectTransform"}, {"type": "HintUI", "hintType": "hint"}])");
+  Load(menutest::Controller(R"(, "enabled": false)") + "," + menutest::Menus(menutest::Menu("Main") + "," + hint));
+  gc->activeMission = 1;  // the "Hint" action shows the mission's own page
+  mc->DoAction("Hint");
+  rt.Frames(1);
+  mc->RefreshUI();
+  mc->RefreshUI();
+  rt.Frames(1);
+  pl::GameObject* panel = rt.Find("Hint");
+  ASSERT_EQ(panel->transform().children().size(), 1u);
+  EXPECT_EQ(panel->transform().children()[0]->gameObject().name, "HintPage02");
+  EXPECT_TRUE(rt.LoggedContaining("HINT: HintPage02"));
+}
+
+TEST_F(MenuTest, FadeOutLoadsTheSceneAtFullBlackAfter34Passes) {
+  Load(R"({"name": "Fader", "components": [{"type": "FadeInOut"}]})");
+  auto* fade = pl::FindObjectOfType<Orvane::FadeInOut>();
+  rt.Frames(40);  // faded in
+  EXPECT_EQ(fade->currentAlpha(), 0.0f);
+  fade->fadeOut("title");
+  int passes = 0;
+  while (rt.runtime.scenes().activeSceneName() != "title" && passes < 60) {
+    rt.Frames(1);
+    ++passes;
+  }
+  EXPECT_EQ(passes, 34);
+  EXPECT_EQ(fade->direction(), -1);  // and the new scene fades in by itself
+  rt.Frames(34);
+  EXPECT_EQ(fade->currentAlpha(), 0.0f);
+}
+
+}  // namespace
