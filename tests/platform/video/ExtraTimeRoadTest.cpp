@@ -25,15 +25,16 @@ namespace {
 namespace fs = std::filesystem;
 using gametest::GameFixture;
 
-// The start-up scene's promo object, playing the test pattern.
-std::string PromoObject() {
+// The start-up scene's promo objects, playing the test pattern.
+std::string PromoObjects() {
   auto scene = nlohmann::json::parse(pl::Resources().ReadText("scenes/startup.json").value_or("{}"));
+  std::string out;
   for (auto& obj : scene["objects"])
-    if (obj["name"] == "Promo") {
-      obj["components"][0]["videoAdList"] = "road_promos";
-      return obj.dump();
+    if (obj["name"].get<std::string>().rfind("Promo", 0) == 0) {
+      if (obj["name"] == "Promo") obj["components"][0]["videoAdList"] = "road_promos";
+      out += ", " + obj.dump();
     }
-  return "{}";
+  return out;
 }
 
 class ExtraTimeRoad : public GameFixture {
@@ -54,7 +55,7 @@ class ExtraTimeRoad : public GameFixture {
     // The start-up sequence (0.5 s, the start-up sound, 3 s) goes to the mission
     // and subscribes the controller to the promo notifications.
     rt->runtime.SetLaunchScene("m0");
-    Load("startup", ", " + PromoObject());
+    Load("startup", PromoObjects());
     Seconds(3.6);
     ASSERT_TRUE(rt->Find("Mission"));
     ASSERT_EQ(gc->status, 1);
@@ -64,7 +65,14 @@ class ExtraTimeRoad : public GameFixture {
     oAds::ResetForTests();
   }
   void Seconds(double s) { rt->Frames(static_cast<int>(s * 60 + 0.5)); }
-  pl::GameObject* Promo(const std::string& path) { return &rt->Find("Promo")->transform().Find(path)->gameObject(); }
+  // "PromoEnd/Panel/Continue": a screen, shown or hidden, and a path below it.
+  pl::GameObject* Promo(const std::string& path) {
+    std::string root = path.substr(0, path.find('/'));
+    for (auto& obj : rt->runtime.world().objects())
+      if (obj->name == root)
+        return root == path ? obj.get() : &obj->transform().Find(path.substr(root.size() + 1))->gameObject();
+    return nullptr;
+  }
 
   videotest::TestClips clips;
 };
@@ -78,9 +86,9 @@ TEST_F(ExtraTimeRoad, AWatchedClipGivesThirtySecondsAfterTheCountdown) {
 
   gc->ExtraTime();  // the offer's "watch" button
   Seconds(1.0 + 2.0 + 0.2);  // the opening second, the whole clip
-  ASSERT_TRUE(Promo("EndScreen")->activeSelf());
+  ASSERT_TRUE(Promo("PromoEnd")->activeSelf());
   EXPECT_EQ(gc->status, 2);  // nothing changes before the end screen is closed
-  ASSERT_TRUE(Promo("EndScreen/Panel/Continue")->GetComponent<pl::Button>()->Press());
+  ASSERT_TRUE(Promo("PromoEnd/Panel/Continue")->GetComponent<pl::Button>()->Press());
 
   EXPECT_EQ(gc->gameClock, 30.0f);
   EXPECT_EQ(gc->status, 1);
@@ -103,7 +111,7 @@ TEST_F(ExtraTimeRoad, ASkippedClipShowsTheOfferAgain) {
   menu->actions.clear();
   gc->ExtraTime();
   Seconds(1.5);
-  ASSERT_TRUE(Promo("VideoScreen/Skip")->GetComponent<pl::Button>()->Press());
+  ASSERT_TRUE(Promo("PromoVideo/Skip")->GetComponent<pl::Button>()->Press());
   EXPECT_EQ(menu->actions, std::vector<std::string>{"ExtraTime"});
   EXPECT_EQ(gc->status, 2);
   EXPECT_EQ(pl::Time::timeScale(), 0.0f);

@@ -28,19 +28,21 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The "Promo" object of resources/scenes/startup.json, with its clip list
+// The promo objects of resources/scenes/startup.json ("Promo" with oAds and
+// its screens "PromoVideo", "PromoPause", "PromoEnd"), with the clip list
 // swapped for the test clips.
 std::string PromoScene() {
   auto text = pl::Resources().ReadText("scenes/startup.json");
   EXPECT_TRUE(text);
   auto scene = nlohmann::json::parse(text.value_or("{}"));
+  nlohmann::json objects = nlohmann::json::array();
   for (auto& obj : scene["objects"])
-    if (obj["name"] == "Promo") {
-      obj["components"][0]["videoAdList"] = "test_promos";
-      return nlohmann::json{{"objects", {obj}}}.dump();
+    if (obj["name"].get<std::string>().rfind("Promo", 0) == 0) {
+      if (obj["name"] == "Promo") obj["components"][0]["videoAdList"] = "test_promos";
+      objects.push_back(obj);
     }
-  ADD_FAILURE() << "no Promo object in the start-up scene";
-  return "{}";
+  EXPECT_EQ(objects.size(), 4u);
+  return nlohmann::json{{"objects", objects}}.dump();
 }
 
 class PromoScreensTest : public ::testing::Test {
@@ -67,11 +69,19 @@ class PromoScreensTest : public ::testing::Test {
   }
   void TearDown() override { oAds::ResetForTests(); }
 
-  pl::GameObject* At(const std::string& path) { return &rt.Find("Promo")->transform().Find(path)->gameObject(); }
+  // "PromoEnd/Panel/Visit": a screen (shown or hidden) and a path below it.
+  pl::GameObject* At(const std::string& path) {
+    std::string root = path.substr(0, path.find('/'));
+    for (auto& obj : rt.runtime.world().objects())
+      if (obj->name == root)
+        return root == path ? obj.get() : &obj->transform().Find(path.substr(root.size() + 1))->gameObject();
+    ADD_FAILURE() << "no " << path;
+    return nullptr;
+  }
   bool Shown(const std::string& path) { return At(path)->activeInHierarchy(); }
   void Press(const std::string& path) { ASSERT_TRUE(At(path)->GetComponent<pl::Button>()->Press()) << path; }
   void Seconds(double s) { rt.Frames(static_cast<int>(s * 60 + 0.5)); }
-  pl::VideoPlayer* Player() { return At("VideoScreen/Video")->GetComponent<pl::VideoPlayer>(); }
+  pl::VideoPlayer* Player() { return At("PromoVideo/Video")->GetComponent<pl::VideoPlayer>(); }
 
   videotest::TestClips clips;
   pltest::TestRuntime rt;
@@ -81,45 +91,45 @@ class PromoScreensTest : public ::testing::Test {
 TEST_F(PromoScreensTest, AWholeClipLeadsToTheEndScreenInItsColour) {
   pl::Time::setTimeScale(0);
   oAds::Show("pattern");
-  EXPECT_TRUE(Shown("VideoScreen"));
-  EXPECT_FALSE(Shown("VideoScreen/Skip"));
-  EXPECT_FALSE(Shown("VideoScreen/Pause"));
+  EXPECT_TRUE(Shown("PromoVideo"));
+  EXPECT_FALSE(Shown("PromoVideo/Skip"));
+  EXPECT_FALSE(Shown("PromoVideo/Pause"));
   Seconds(1.1);
-  EXPECT_TRUE(Shown("VideoScreen/Skip"));
-  EXPECT_TRUE(Shown("VideoScreen/Pause"));
+  EXPECT_TRUE(Shown("PromoVideo/Skip"));
+  EXPECT_TRUE(Shown("PromoVideo/Pause"));
   EXPECT_TRUE(Player()->isPlaying());
-  auto* picture = At("VideoScreen/Video")->GetComponent<pl::RawImage>();
+  auto* picture = At("PromoVideo/Video")->GetComponent<pl::RawImage>();
   EXPECT_FALSE(picture->enabled());  // the picture shows half a second into the clip
   Seconds(0.5);
   EXPECT_TRUE(picture->enabled());
   EXPECT_TRUE(picture->hasFrame());
   Seconds(1.6);
-  ASSERT_TRUE(Shown("EndScreen"));
-  EXPECT_FALSE(Shown("VideoScreen"));
-  EXPECT_EQ(At("EndScreen/Panel/Message")->GetComponent<pl::Text>()->text(), "Thanks for riding");
+  ASSERT_TRUE(Shown("PromoEnd"));
+  EXPECT_FALSE(Shown("PromoVideo"));
+  EXPECT_EQ(At("PromoEnd/Panel/Message")->GetComponent<pl::Text>()->text(), "Thanks for riding");
   const pl::Color orange{1, 0.5f, 0, 1};
-  EXPECT_EQ(At("EndScreen/Panel/Visit")->GetComponent<pl::Image>()->color, orange);
-  EXPECT_EQ(At("EndScreen/Panel/Stripe")->GetComponent<pl::Image>()->color, orange);
-  Press("EndScreen/Panel/Continue");
+  EXPECT_EQ(At("PromoEnd/Panel/Visit")->GetComponent<pl::Image>()->color, orange);
+  EXPECT_EQ(At("PromoEnd/Panel/Stripe")->GetComponent<pl::Image>()->color, orange);
+  Press("PromoEnd/Panel/Continue");
   EXPECT_EQ(events, std::vector<std::string>{"success"});
-  EXPECT_FALSE(Shown("EndScreen"));
+  EXPECT_FALSE(Shown("PromoEnd"));
 }
 
 TEST_F(PromoScreensTest, PauseHoldsTheClipUntilResumed) {
   oAds::Show("pattern");
   Seconds(1.5);
-  Press("VideoScreen/Pause");
-  EXPECT_TRUE(Shown("PauseDialog"));
+  Press("PromoVideo/Pause");
+  EXPECT_TRUE(Shown("PromoPause"));
   double held = Player()->time();
   Seconds(3);
   EXPECT_EQ(Player()->time(), held);
-  EXPECT_TRUE(Shown("VideoScreen"));
-  Press("PauseDialog/Panel/Resume");
-  EXPECT_FALSE(Shown("PauseDialog"));
+  EXPECT_TRUE(Shown("PromoVideo"));
+  Press("PromoPause/Panel/Resume");
+  EXPECT_FALSE(Shown("PromoPause"));
   Seconds(0.5);
   EXPECT_GT(Player()->time(), held);
   Seconds(2);
-  EXPECT_TRUE(Shown("EndScreen"));
+  EXPECT_TRUE(Shown("PromoEnd"));
   EXPECT_TRUE(events.empty());
 }
 
@@ -127,9 +137,9 @@ TEST_F(PromoScreensTest, SkipFailsTheOfferAndMakesItReadyAgain) {
   oAds::VideoShow("extra_time");
   Seconds(1.5);
   EXPECT_FALSE(oAds::IsReady());
-  Press("VideoScreen/Skip");
+  Press("PromoVideo/Skip");
   EXPECT_EQ(events, std::vector<std::string>{"failed"});
-  EXPECT_FALSE(Shown("VideoScreen"));
+  EXPECT_FALSE(Shown("PromoVideo"));
   EXPECT_TRUE(oAds::IsReady());
 }
 
@@ -145,8 +155,8 @@ TEST_F(PromoScreensTest, VisitOpensAWebPageOrNamesAMenu) {
     size_t before = app->openedURLs().size();
     oAds::Show(c.clip);
     Seconds(3.2);
-    ASSERT_TRUE(Shown("EndScreen")) << c.clip;
-    Press("EndScreen/Panel/Visit");
+    ASSERT_TRUE(Shown("PromoEnd")) << c.clip;
+    Press("PromoEnd/Panel/Visit");
     EXPECT_EQ(events, std::vector<std::string>{"success"}) << c.clip;
     EXPECT_EQ(oAds::rewardMenu, c.menu) << c.clip;
     if (c.opened) {
@@ -164,8 +174,8 @@ TEST_F(PromoScreensTest, DamagedClipsFailTheOffer) {
     oAds::Show(clip);
     Seconds(3.2);
     EXPECT_EQ(events, std::vector<std::string>{"failed"}) << clip;
-    EXPECT_FALSE(Shown("VideoScreen")) << clip;
-    EXPECT_FALSE(Shown("EndScreen")) << clip;
+    EXPECT_FALSE(Shown("PromoVideo")) << clip;
+    EXPECT_FALSE(Shown("PromoEnd")) << clip;
     EXPECT_TRUE(oAds::IsReady()) << clip;  // the offer comes back at once
   }
   EXPECT_TRUE(rt.LoggedContaining("Video clip unreadable: garbage"));
@@ -184,9 +194,9 @@ TEST_F(PromoScreensTest, AClipCountsAsWatchedFrom95Percent) {
     events.clear();
     oAds::Show(c.clip);
     Seconds(3.2);
-    EXPECT_EQ(Shown("EndScreen"), c.endScreen) << c.clip;
+    EXPECT_EQ(Shown("PromoEnd"), c.endScreen) << c.clip;
     EXPECT_TRUE(rt.Logged(c.logged)) << c.clip;
-    if (c.endScreen) Press("EndScreen/Panel/Continue");
+    if (c.endScreen) Press("PromoEnd/Panel/Continue");
     EXPECT_EQ(events, std::vector<std::string>{c.endScreen ? "success" : "failed"}) << c.clip;
   }
 }
