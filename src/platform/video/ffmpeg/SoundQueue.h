@@ -21,7 +21,7 @@ class SoundQueue {
 
   // Main thread: up to `maxFrames` frames into `out`; returns the count.
   size_t Read(int16_t* out, size_t maxFrames);
-  // Clip time of the next frame Read() would give (or of the first write to come).
+  // Clip time of the next frame Read() would give (0 before the first write).
   double readTime() const;
   size_t available() const;
 
