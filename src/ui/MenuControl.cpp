@@ -58,6 +58,7 @@ void MenuControl::Awake() {
   OnMessage("SelectMission", [this](const pl::Message&) { SelectMission(); });
   OnMessage("PlayPressSound", [this](const pl::Message&) { PlayPressSound(); });
   OnMessage("CheckGamepadButton", [this](const pl::Message&) { CheckGamepadButton(); });
+  OnMessage("ShowPreviousMenu", [this](const pl::Message&) { ShowPreviousMenu(); });
   pl::Ref<MenuControl> self(this);
   pl::Button::actionHandler = [self](const std::string& action) {
     if (MenuControl* m = self.get()) m->DoAction(action);
@@ -116,6 +117,7 @@ pl::GameObject* MenuControl::MenuTransform(const std::string& thisMenu) {
 }
 
 void MenuControl::ShowMenu(const std::string& newMenu) {
+  if (newMenu != currentMenu) lastMenu_ = currentMenu;
   if (pl::GameObject* old = MenuTransform(currentMenu)) old->SetActive(false);
   currentMenu = newMenu;
   pl::GameObject* m = MenuTransform(newMenu);
@@ -125,6 +127,11 @@ void MenuControl::ShowMenu(const std::string& newMenu) {
   m->SetActive(true);
   if (GameControl* gc = Control()) gc->menu = currentMenu;
   RaiseMenuChanged();
+}
+
+void MenuControl::ShowPreviousMenu() {
+  PlaySound(buttonPress);
+  ShowMenu(lastMenu_.empty() ? std::string("Main") : lastMenu_);
 }
 
 void MenuControl::RefreshUI() { gameObject().BroadcastMessage("UpdateUI"); }

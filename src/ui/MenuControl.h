@@ -60,6 +60,11 @@ class MenuControl : public pl::Component {
   void SelectMission();
   void PlayPressSound();
   void CheckGamepadButton();
+  // Back to the menu shown before the current one (the reward notices that
+  // pop up at the title return to where the player was, "Missions" included).
+  // Buttons reach it by the message "ShowPreviousMenu".
+  void ShowPreviousMenu();
+  const std::string& previousMenu() const { return lastMenu_; }
 
   // The menu object named `thisMenu`, else the first "Main", else null.
   pl::GameObject* MenuTransform(const std::string& thisMenu);
@@ -88,6 +93,7 @@ class MenuControl : public pl::Component {
   std::vector<Listener> onMenuChanged;
   int nextListener_ = 1;
   pl::Ref<GameControl> gameControl;
+  std::string lastMenu_;
 };
 
 }  // namespace Orvane

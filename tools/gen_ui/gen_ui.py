@@ -83,10 +83,11 @@ def menu_objects():
             {"type": "CanvasScaler", "referenceResolution": [1920, 1080], "matchWidthOrHeight": 0.5},
             {"type": "MenuControl", "startMenu": "Splash", "stampLose": "lose", "stampWin": "win",
              "buttonPress": "button", "webSite": "https://powderline.example"},
-            {"type": "KeyFocus"},
         ],
         "children": all_menus(),
-    }, {"name": "EventSystem", "persistent": True, "components": [{"type": "EventSystem"}]}]
+    }, {"name": "EventSystem", "persistent": True,
+        # KeyFocus after the event system: the key that gives the first focus does not also move it.
+        "components": [{"type": "EventSystem"}, {"type": "KeyFocus"}]}]
 
 
 def splice_scene(text):

@@ -129,7 +129,9 @@ def chooser(name, kind, title, back_target):
             button("Use", "", rt((380, 120), (-36, 0), (1, 0.5)), message="Choose", target=path, first=True,
                    color=ICE_DEEP),
         ]),
-        plain_text("Dots", 40, rt((1500, 60), (0, 80), (0.5, 0)), color=WHITE, extra=[]),
+        # A mid-blue strip, so the white dots and the black one of the item shown both read.
+        image("DotsStrip", None, rt((1000, 64), (0, 340), (0.5, 0)), color=[0.31, 0.6, 0.85, 0.85]),
+        plain_text("Dots", 44, rt((980, 60), (0, 342), (0.5, 0)), color=WHITE, best_fit=True),
         back_button(message="GoBack", target=path),
     ], components=[comp])
 
@@ -296,7 +298,7 @@ def game():
         image("Message", "ui/panel", rt((980, 150), (0, -200), (0.5, 1), (0.5, 1)), color=[0.04, 0.1, 0.2, 0.7],
               extra=[{"type": "JumpMessage"}],
               children=[plain_text("Text", 50, stretch((30, 10), (-30, -10)), color=GOLD, best_fit=True)]),
-        image("Badge", "ui/badge_x2", rt((180, 180), (600, -185), (0.5, 1), (0.5, 1)),
+        image("Badge", "ui/badge_x2", rt((180, 180), (-600, -185), (0.5, 1), (0.5, 1)),
               extra=[pop(0.4, 1.6, "outElastic"), {"type": "JumpBonus", "soundBonus": "bonus",
                                                     "bonusSprites": badges}]),
         image("GrabIcon", "ui/icon_grab", rt((150, 150), (-130, 560), (1, 0)), color=[1, 1, 1, 0.85],
@@ -386,7 +388,8 @@ def notice(name, title, message, icon, action, caption):
             label("Title", title, 64, rt((1000, 90), (0, -300), (0.5, 1), (0.5, 1)), color=GOLD, upper=True,
                   best_fit=True),
             label("Text", message, 40, rt((960, 140), (0, 220), (0.5, 0)), best_fit=True),
-            button("Ok", caption, rt((420, 120), (0, 60), (0.5, 0)), action=action, first=True),
+            button("Ok", caption, rt((420, 120), (0, 60), (0.5, 0)), message="ShowPreviousMenu", target=ROOT,
+                   first=True),
         ]),
     ])
 
@@ -431,11 +434,11 @@ def settings():
     for i in range(3):
         slots.append(button(f"Slot{i + 1}", f"save_slot_{i + 1}", rt((250, 96)), message="LoadSlot", target=path,
                             argument=i, color=SOFT, children=[
-                                image("Mark", "ui/dot_filled", rt((30, 30), (-26, 0), (1, 0.5)), color=INK)]))
+                                image("Mark", None, rt((110, 8), (0, 12), (0.5, 0)), color=INK)]))
     return menu("Settings", [
         dim([0.02, 0.06, 0.13, 0.78]),
         header("settings", y=-60),
-        panel("Audio", rt((620, 420), (60, -140), (0, 1)), children=[
+        panel("Audio", rt((620, 360), (60, -150), (0, 1)), children=[
             label("Title", "sound", 40, rt((560, 60), (0, -40), (0.5, 1), (0.5, 0.5)), color=GOLD, upper=True),
             button("Music", None, rt((540, 100), (0, -130), (0.5, 1), (0.5, 0.5)), action="Music", first=True,
                    icon="ui/icon_music", children=[data_label("Label", "music", 40, stretch((96, 6), (-24, -6)),
@@ -444,14 +447,14 @@ def settings():
                    icon="ui/icon_sound", children=[data_label("Label", "soundfx", 40, stretch((96, 6), (-24, -6)),
                                                               color=INK)]),
         ]),
-        panel("Slots", rt((620, 380), (60, 70), (0, 0)), children=[
+        panel("Slots", rt((620, 340), (60, -540), (0, 1)), children=[
             label("Title", "save_slot", 40, rt((560, 60), (0, -40), (0.5, 1), (0.5, 0.5)), color=GOLD, upper=True),
             grid("Row", rt((560, 100), (0, -130), (0.5, 1), (0.5, 0.5)), (170, 96), (15, 0), 3, slots,
                  align="middleCenter"),
-            button("Reset", "reset_progress", rt((540, 96), (0, 50), (0.5, 0), (0.5, 0)), action="ResetConfirm",
+            button("Reset", "reset_progress", rt((540, 96), (0, 30), (0.5, 0), (0.5, 0)), action="ResetConfirm",
                    color=[1.0, 0.7, 0.6, 1]),
         ]),
-        panel("Languages", rt((1060, 800), (-60, -140), (1, 1)), children=[
+        panel("Languages", rt((1060, 620), (-60, -150), (1, 1)), children=[
             label("Title", "language", 40, rt((1000, 60), (0, -40), (0.5, 1), (0.5, 0.5)), color=GOLD, upper=True),
             grid("Grid", stretch((30, 30), (-30, -90)), (310, 84), (14, 18), 3, langs),
         ]),
