@@ -79,19 +79,23 @@ void CourseMeshes::BuildGrid() {
   const size_t cols = xs_.size();
   heights_.resize(static_cast<size_t>(rows_) * cols);
   shade_.assign(heights_.size(), 0.0f);
-  collider_.vertices.reserve(heights_.size());
   for (int j = 0; j < rows_; ++j) {
     float z = z0_ + static_cast<float>(j) * dz_;
-    for (size_t i = 0; i < cols; ++i) {
-      float h = shape_.Height(xs_[i], z);
-      heights_[static_cast<size_t>(j) * cols + i] = h;
-      collider_.vertices.push_back({xs_[i], h, z});
-    }
+    for (size_t i = 0; i < cols; ++i) heights_[static_cast<size_t>(j) * cols + i] = shape_.Height(xs_[i], z);
   }
+  // The collider: the same vertices, up to kColliderWall up each wall.
+  size_t c0 = 0, c1 = cols - 1;
+  while (c0 + 1 < cols && xs_[c0] < -hw - kColliderWall - 1e-3f) ++c0;
+  while (c1 > c0 && xs_[c1] > hw + kColliderWall + 1e-3f) --c1;
+  const size_t span = c1 - c0 + 1;
+  collider_.vertices.reserve(static_cast<size_t>(rows_) * span);
+  for (int j = 0; j < rows_; ++j)
+    for (size_t i = c0; i <= c1; ++i)
+      collider_.vertices.push_back({xs_[i], heights_[static_cast<size_t>(j) * cols + i], z0_ + static_cast<float>(j) * dz_});
   for (int j = 0; j + 1 < rows_; ++j)
-    for (size_t i = 0; i + 1 < cols; ++i) {
-      auto a = static_cast<uint32_t>(static_cast<size_t>(j) * cols + i);
-      auto c = static_cast<uint32_t>(a + cols);
+    for (size_t i = 0; i + 1 < span; ++i) {
+      auto a = static_cast<uint32_t>(static_cast<size_t>(j) * span + i);
+      auto c = static_cast<uint32_t>(a + span);
       AddQuad(collider_, a, a + 1, c, c + 1);
     }
 

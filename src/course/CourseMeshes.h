@@ -30,8 +30,12 @@ class CourseMeshes {
 
   static constexpr float kChunkLength = 128;  // world units of z per drawn chunk
   static constexpr float kRowStep = 2.5f;     // about this far between grid rows
-  static constexpr float kInnerColumn = 1.5f; // grid spacing across the rideable width
+  static constexpr float kInnerColumn = 2.0f; // grid spacing across the rideable width
   static constexpr float kWallColumn = 4.0f;  // and up the walls
+  // The collider stops this far up each wall: no rider gets higher (the
+  // trees on the banks wipe it out first), and Bullet's set-up time grows
+  // with every triangle.
+  static constexpr float kColliderWall = 20.0f;
 
   CourseMeshes(const CourseLayout& layout, const CourseShape& shape, const CourseTheme& theme);
 
