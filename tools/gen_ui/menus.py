@@ -157,13 +157,14 @@ def grabs():
                         {"type": "TweenAnimation", "animationType": "alpha", "from": [1, 1, 1, 0.4],
                          "to": [1, 1, 1, 1], "duration": 0.8, "loops": -1, "loopType": "yoyo"}], [
             label("Text", "change_grab", 36, stretch(), color=SOFT, best_fit=True)]),
+        # Cancel belongs to the waiting grab: shown and hidden with its prompt.
         node("Assign", [rt((880, 90), (60, -170), (0, 1)), pop(0.4, 1.2)], [
             plain_text("Text", 40, stretch(), color=GOLD, best_fit=True),
+            button("Cancel", "cancel", rt((300, 96), (0, -640), (0.5, 0)), message="GrabAssignCancel", target=path,
+                   color=SOFT),
         ], active=False),
         button("NewGrab", "assign_grab", rt((420, 110), (-60, 50), (1, 0)), message="GrabAssign", target=path,
                color=ICE_DEEP, icon="ui/icon_grab"),
-        button("Cancel", "cancel", rt((300, 110), (-520, 50), (1, 0)), message="GrabAssignCancel", target=path,
-               color=SOFT),
         back_button(message="GoBack", target=path),
     ], components=[comp])
 
