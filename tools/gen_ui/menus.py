@@ -385,10 +385,10 @@ def notice(name, title, message, icon, action, caption):
     return menu(name, [
         dim(),
         panel("Card", rt((1100, 620), (0, 0)), children=[
-            image("Icon", icon, rt((220, 220), (0, -40), (0.5, 1), (0.5, 1)), extra=[pop(0.6, 0.3, "outElastic")]),
-            label("Title", title, 64, rt((1000, 90), (0, -300), (0.5, 1), (0.5, 1)), color=GOLD, upper=True,
+            image("Icon", icon, rt((180, 180), (0, -30), (0.5, 1), (0.5, 1)), extra=[pop(0.6, 0.3, "outElastic")]),
+            label("Title", title, 64, rt((1000, 90), (0, -225), (0.5, 1), (0.5, 1)), color=GOLD, upper=True,
                   best_fit=True),
-            label("Text", message, 40, rt((960, 140), (0, 220), (0.5, 0)), best_fit=True),
+            label("Text", message, 40, rt((960, 120), (0, 185), (0.5, 0)), best_fit=True),
             button("Ok", caption, rt((420, 120), (0, 60), (0.5, 0)), message="ShowPreviousMenu", target=ROOT,
                    first=True),
         ]),
