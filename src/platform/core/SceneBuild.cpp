@@ -33,9 +33,10 @@ GameObject* SceneBuild::BuildObject(const std::shared_ptr<const DataNode>& nodeP
   std::string file = file_;
   if (!node.is_object()) throw SceneError(file + ": " + (parentPath.empty() ? "" : "under '" + parentPath + "': ") +
                                           "an object description must be a JSON object");
-  std::string name = node.value("name", std::string("GameObject"));
   if (node.contains("name") && !node["name"].is_string())
-    throw SceneError(file + ": object under '" + parentPath + "': field 'name': expected a text");
+    throw SceneError(file + ": object " + (parentPath.empty() ? "" : "under '" + parentPath + "' ") +
+                     "field 'name': expected a text");
+  std::string name = node.value("name", std::string("GameObject"));
   std::string path = parentPath.empty() ? name : parentPath + "/" + name;
   std::string where = file + ": object '" + path + "'";
   for (auto it = node.begin(); it != node.end(); ++it)

@@ -155,6 +155,8 @@ INSTANTIATE_TEST_SUITE_P(
         SceneErrorCase{R"({"objects": [{"name": "P", "layer": 40}]})",
                        "bad.json: object 'P': field 'layer': expected a whole number 0..31"},
         SceneErrorCase{R"({"objects": [{"name": "P", "positon": [0, 0, 0]}]})",
-                       "bad.json: object 'P': unknown field 'positon'"}));
+                       "bad.json: object 'P': unknown field 'positon'"},
+        SceneErrorCase{R"({"objects": [{"name": "P", "children": [{"name": 7}]}]})",
+                       "bad.json: object under 'P' field 'name': expected a text"}));
 
 }  // namespace
