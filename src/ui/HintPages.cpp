@@ -4,6 +4,7 @@
 
 #include "platform/core/Runtime.h"
 #include "platform/core/SceneManager.h"
+#include "course/HintCollection.h"
 
 namespace Orvane {
 
@@ -32,7 +33,18 @@ const HintPages::Collection& HintPages::Get(const std::string& name) {
   auto it = Cache().find(name);
   if (it != Cache().end()) return it->second;
   Collection c;
-  if (!name.empty()) {
+  pl::Runtime& rt = pl::Runtime::Current();
+  if (!name.empty() && rt.resources().Find("data/" + name + ".json")) {
+    // The authored collection names each page's template, in order.
+    if (auto data = HintCollection::Load(name)) {
+      auto load = [&rt](const std::vector<HintCollection::Page>& pages, std::vector<pl::Template>& out) {
+        for (const auto& p : pages)
+          if (pl::Template t = rt.scenes().LoadTemplate(p.templateName)) out.push_back(std::move(t));
+      };
+      load(data->hints, c.hints);
+      load(data->instructs, c.instructs);
+    }
+  } else if (!name.empty()) {
     c.hints = LoadFolder(name + "/hints");
     c.instructs = LoadFolder(name + "/instructs");
   }

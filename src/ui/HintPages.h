@@ -3,9 +3,11 @@
 // page templates (entry i is the page of mission i; entry 0 also serves the
 // free rides) and the instruction page templates in reading order.
 //
-// A collection is a folder of templates under resources/prefabs: NAME/hints/
-// and NAME/instructs/, each page one template file, in file-name order
-// ("ui/hints/hints/hint_01.json" is the first hint page of "ui/hints").
+// A collection is the authored HintCollection resources/data/NAME.json, which
+// names each page's template in order; without one, a folder of templates
+// under resources/prefabs: NAME/hints/ and NAME/instructs/, each page one
+// template file, in file-name order ("ui/hints/hints/hint_01.json" is the
+// first hint page of "ui/hints").
 // Loaded once per collection name and kept for the run.
 #include <string>
 #include <vector>
