@@ -283,8 +283,13 @@ void Boarder::OnTriggerEnter(pl::Collider& other) {
 }
 
 void Boarder::OnCollisionEnter(pl::Collision& collision) {
-  if (collision.gameObject && collision.gameObject->name.find("Grind") != std::string::npos)
-    AdjustGrind(collision.gameObject->transform());
+  if (!collision.gameObject || collision.gameObject->name.find("Grind") == std::string::npos) return;
+  pl::Transform& rail = collision.gameObject->transform();
+  // Riding into a rail's end or side is a way onto it, not a crash: the step
+  // that brought the two together has already stopped the body against the
+  // rail, so a new rail is entered at the speed the rider had before it.
+  if (rail.position() != grindTransform().position()) SetVelocity(collision.relativeVelocity);
+  AdjustGrind(rail);
 }
 
 void Boarder::MoveToStart() {

@@ -51,7 +51,11 @@ void BoarderAnimation::Update() {
     return;
   }
   if (a->IsPlaying("land")) {
-    if (action != "grind") {
+    // The hold keeps a rider on the snow in "land"; one that has reached a
+    // rail, or left the ground again (off an edge, or a jump straight out of
+    // the landing), keeps its own state, so that air time scores and the
+    // mission clock waits for the touchdown.
+    if (action != "grind" && action != "inair" && action != "grab") {
       animLockCount = 0;
       b->myAction = "land";
     }

@@ -7,7 +7,8 @@
 // Every frame, the first matching case acts:
 //  1. animLockCount + 1;  2. the first 30 steps of a wipeout: nothing;
 //  3. "land": stand, rewind and fade in the landing clip;
-//  4. the landing clip playing: hold the rider in "land" (not on a rail);
+//  4. the landing clip playing: hold the rider in "land" (not on a rail nor
+//     back in the air);
 //  5. "wipeout"; 6. "stand" from the 11th frame after a landing hold, with
 //  the turn clips; 7. "grind"; 8. "inair" (after-grab pose, then by vertical
 //  speed); 9. "grab"; 10. otherwise the clip named by the new state.

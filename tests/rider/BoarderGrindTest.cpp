@@ -49,6 +49,33 @@ TEST_F(BoarderGrindTest, GrindEntryFromEitherEndAndNewRails) {
   EXPECT_NEAR(rider->transform().forward().x, 1.0f, 1e-3f);
 }
 
+TEST_F(BoarderGrindTest, RidingIntoARailKeepsTheSpeed) {
+  // Rails whose near end or side the rider's body strikes before the ground
+  // ray can see them: the contact must not stop the rider.
+  struct Case {
+    const char* rail;
+    float speed;
+    pl::Vector3 along;
+  } cases[] = {
+      {R"({"name": "EndGrind", "position": [0, 10, 3], "components": [{"type": "BoxCollider", "center": [0, 0, 10], "size": [0.12, 0.12, 20]}]})",
+       30, {0, 0, 1}},
+      {R"({"name": "SideGrind", "position": [-5, 9.6, 3], "rotation": [0, 90, 0], "components": [{"type": "BoxCollider", "center": [0, 0, 5], "size": [0.12, 0.12, 10]}]})",
+       12, {1, 0, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.rail);
+    SetUp();
+    Load(FloatingScene(c.rail));
+    body().setUseGravity(false);
+    body().setVelocity({0, 0, c.speed});
+    for (int i = 0; i < 20 && rider->myAction != "grind"; ++i) Frames(1);
+    EXPECT_EQ(rider->myAction, "grind");
+    EXPECT_GE(Speed(), c.speed - 0.5f) << "the constant push of 5 only adds to it";
+    EXPECT_GT(pl::Vector3::Dot(body().velocity().normalized(), c.along), 0.99f);
+    TearDown();
+  }
+}
+
 TEST_F(BoarderGrindTest, HoldThenLeaveWithAKick) {
   RailScene();
   pl::Transform& rail = rt.Find("RailGrind")->transform();
@@ -221,12 +248,16 @@ TEST_F(BoarderGrindTest, AnimationChoices) {
     driver->Update();
     EXPECT_TRUE(anim->IsPlaying(c.clip)) << c.action << " vy " << c.vy << " air " << c.air;
   }
-  // The landing clip holds the state in "land"; turning clips wait for frame 11.
-  rider->myAction = "land";
-  driver->Update();
-  rider->myAction = "stand";
-  driver->Update();
-  EXPECT_EQ(rider->myAction, "land");
+  // The landing clip holds a rider on the snow in "land", not one on a rail
+  // or back in the air; turning clips wait for frame 11.
+  for (auto [after, held] : {std::pair{"grind", "grind"}, {"inair", "inair"}, {"squat", "land"}, {"stand", "land"}}) {
+    anim->Stop();
+    rider->myAction = "land";
+    driver->Update();
+    rider->myAction = after;
+    driver->Update();
+    EXPECT_EQ(rider->myAction, held) << after;
+  }
   anim->Stop();
   rider->myAction = "stand";
   rider->myTurn = "left";
