@@ -5,6 +5,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "ui/FirstSelected.h"
 #include "ui/MenuControl.h"
 #include "ui/ScreenRefs.h"
 
@@ -40,7 +41,12 @@ void MissionUI::UpdateUI() {
   if (!gc || id < 0 || id >= static_cast<int>(gc->missions.size())) return;
   const size_t i = static_cast<size_t>(id);
   const bool unlocked = gc->missions[i] != 0;
-  if (pl::Button* b = button.get()) b->setInteractable(unlocked);
+  if (pl::Button* b = button.get()) {
+    b->setInteractable(unlocked);
+    // The keys' and pad's first focus is the newest unlocked mission.
+    const bool newest = unlocked && (i + 1 >= gc->missions.size() || gc->missions[i + 1] == 0);
+    if (FirstSelected* mark = b->GetComponent<FirstSelected>(); mark && mark->active() != newest) mark->Activate(newest);
+  }
   size_t sprite = unlocked && i < gc->medals.size() ? static_cast<size_t>(gc->medals[i]) : 0;
   if (pl::Image* img = starDisplay.get())
     if (sprite < starSprites.size()) img->setSprite(starSprites[sprite]);

@@ -3,26 +3,39 @@
 #include <algorithm>
 
 #include "game/GameControl.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/SceneData.h"
+#include "platform/ui/Graphic.h"
 #include "platform/ui/Text.h"
 #include "ui/HudText.h"
 #include "ui/ScreenRefs.h"
 
 namespace Orvane {
 
+void PickupGUI::Configure(pl::ComponentData& d) { d.ReadRef("box", box); }
+
 void PickupGUI::Start() {
   gameControl = ScreenRefs::FindGameControl();
   uiText = GetComponent<pl::Text>();
+}
+
+void PickupGUI::Show(bool shown) {
+  if (shown_ == static_cast<int>(shown)) return;
+  shown_ = shown;
+  if (pl::Text* label = uiText.get()) label->setEnabled(shown);
+  if (pl::GameObject* b = box.get())
+    for (pl::Graphic* g : b->GetComponentsInChildren<pl::Graphic>(true)) g->setEnabled(shown);
 }
 
 void PickupGUI::Update() {
   GameControl* gc = gameControl.get();
   pl::Text* label = uiText.get();
   if (!gc || !label) return;
-  if (gc->status != 1) {
-    label->setEnabled(false);
+  if (gc->status != 1 || (!gc->showLetters && gc->targetPickups <= 0)) {
+    Show(false);
     return;
   }
-  label->setEnabled(true);
+  Show(true);
   std::string text = gc->showLetters
                          ? HudText::Letters(gc->missionWord, gc->missionPickups)
                          : std::to_string(gc->missionPickups) + " of " + std::to_string(gc->targetPickups);

@@ -120,7 +120,10 @@ TEST_P(TargetLine, ThirdLine) {
   gc->missionPickups = c.pickups;
   rt.Frames(1);
   EXPECT_EQ(Line(2), TextFormat::ToUpper(c.translated ? TextFormat::Translate(c.third) : std::string(c.third)));
-  EXPECT_EQ(Text("PickupGUI"), std::to_string(c.pickups) + " of " + std::to_string(c.targetPickups));
+  // The pickup count shows only where the mission counts pickups.
+  auto* pickups = rt.Find("PickupGUI")->GetComponent<pl::Text>();
+  EXPECT_EQ(pickups->enabled(), c.targetPickups > 0);
+  if (c.targetPickups > 0) EXPECT_EQ(pickups->text(), std::to_string(c.pickups) + " of " + std::to_string(c.targetPickups));
 }
 
 INSTANTIATE_TEST_SUITE_P(Targets, TargetLine,

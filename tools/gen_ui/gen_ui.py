@@ -29,6 +29,8 @@ def mission_button():
          "raycastTarget": True},
         {"type": "Button", "message": "PressIt", "highlightedColor": [1.0, 0.84, 0.42, 1.0],
          "disabledColor": [0.5, 0.55, 0.65, 0.55]},
+        # MissionUI keeps the mark on the newest unlocked mission only: the focus starts there.
+        {"type": "FirstSelected"},
         {"type": "MissionUI", "button": name, "missionNumber": f"{name}/Number", "starDisplay": f"{name}/Stars",
          "starSprites": ["ui/stars_0", "ui/stars_1", "ui/stars_2", "ui/stars_3"]},
     ], [

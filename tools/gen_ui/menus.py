@@ -291,7 +291,8 @@ def game():
     return menu("Game", [
         hud_box("ScoreBox", rt((360, 100), (30, -24), (0, 1)), "ui/star_full", {"type": "Score"}),
         hud_box("ClockBox", rt((300, 100), (-60, -24), (0.5, 1), (0.5, 1)), "ui/icon_clock", {"type": "Clock"}),
-        hud_box("PickupBox", rt((330, 100), (-170, -24), (1, 1)), "ui/icon_pickup", {"type": "PickupGUI"}, 46),
+        hud_box("PickupBox", rt((330, 100), (-170, -24), (1, 1)), "ui/icon_pickup",
+                {"type": "PickupGUI", "box": f"{ROOT}/Game/PickupBox"}, 46),
         panel("Targets", rt((330, 170), (-170, -140), (1, 1)), color=[0.04, 0.1, 0.2, 0.5], children=[
             plain_text("Lines", 36, stretch((20, 10), (-20, -10)), color=WHITE, align="middleRight",
                        best_fit=True)],
