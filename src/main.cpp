@@ -51,6 +51,7 @@ int Run(const Args& args) {
 
   for (long long frame = 0; !runtime.quitRequested() && (args.frames <= 0 || frame < args.frames); ++frame)
     runtime.RunFrame();
+  runtime.Shutdown();
 
   if (!args.report.empty()) {
     std::ofstream out(args.report);

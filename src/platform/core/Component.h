@@ -57,6 +57,8 @@ class Component : public Object {
   virtual void OnTriggerEnter(Collider&) {}
   virtual void OnCollisionEnter(Collision&) {}
   virtual void OnApplicationPause(bool) {}
+  // Once, as the game ends (window closed, Quit, last frame of a run).
+  virtual void OnApplicationQuit() {}
 
   // By-name messages: a handler registered here receives SendMessage and
   // BroadcastMessage calls with that name.

@@ -21,6 +21,7 @@ Runtime::Runtime(Options options)
 }
 
 Runtime::~Runtime() {
+  Shutdown();
   // Objects go before the services they registered with.
   scenes_.reset();
   world_.reset();
@@ -67,6 +68,12 @@ void Runtime::RunFrame() {
     for (auto& s : services_) s->SceneLoaded();
   }
   for (auto& s : services_) s->EndFrame();
+}
+
+void Runtime::Shutdown() {
+  if (shutDown_) return;
+  shutDown_ = true;
+  world_->RunApplicationQuit();
 }
 
 void Runtime::SetApplicationPaused(bool paused) {

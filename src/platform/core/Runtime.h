@@ -99,6 +99,9 @@ class Runtime {
   bool quitRequested() const { return quit_; }
   // Backgrounding (focus lost) and resuming: OnApplicationPause to every component.
   void SetApplicationPaused(bool paused);
+  // Ends the run: OnApplicationQuit to every component, once. The app calls
+  // it after its last frame; the destructor calls it if nobody did.
+  void Shutdown();
   bool applicationPaused() const { return paused_; }
 
   // Report providers add an object named `name` to the --report file.
@@ -130,6 +133,7 @@ class Runtime {
   int screenWidth_ = 1280, screenHeight_ = 720;
   bool quit_ = false;
   bool paused_ = false;
+  bool shutDown_ = false;
 };
 
 // Shorthands for game code.

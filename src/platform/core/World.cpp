@@ -220,6 +220,14 @@ void World::RunLateUpdate() {
 void World::RunOnGUI() {
   ForEachRunning(components_, Component::kOnGUIStep, [](Component* c) { c->OnGUI(); });
 }
+void World::RunApplicationQuit() {
+  // Every awake component on an active object hears it, started or not.
+  for (size_t i = 0; i < components_.size(); ++i) {
+    Component* c = components_[i];
+    if (c && c->awoken_ && !c->destroyRequested() && c->gameObject().activeInHierarchy()) c->OnApplicationQuit();
+  }
+}
+
 void World::RunApplicationPause(bool paused) {
   ForEachRunning(components_, 0, [paused](Component* c) { c->OnApplicationPause(paused); });
 }

@@ -57,6 +57,7 @@ class World {
   void RunLateUpdate();
   void RunOnGUI();
   void RunApplicationPause(bool paused);
+  void RunApplicationQuit();
   // End of frame: due delayed destroys, then every pending destroy.
   void FlushDestroys();
 

@@ -29,6 +29,7 @@ class Tracer : public pl::Component {
   void LateUpdate() override { Note("LateUpdate"); }
   void OnDisable() override { Note("OnDisable"); }
   void OnDestroy() override { Note("OnDestroy"); }
+  void OnApplicationQuit() override { Note("OnApplicationQuit"); }
 };
 
 class LifecycleTest : public ::testing::Test {
@@ -113,6 +114,16 @@ TEST_F(LifecycleTest, PersistentObjectsSurviveSceneLoadsAndSceneHandlesEmpty) {
   EXPECT_EQ(rt.runtime.scenes().activeSceneName(), "two");
   ASSERT_NE(rt.Find("Rider"), nullptr);
   EXPECT_EQ(rt.Find("Keeper"), keeper.get());
+}
+
+TEST_F(LifecycleTest, ShutdownTellsEveryActiveComponentOnceBeforeTeardown) {
+  rt.Scene(R"({"objects": [{"name": "A", "components": [{"type": "Tracer", "tag": "a"}]},
+    {"name": "Off", "active": false, "components": [{"type": "Tracer", "tag": "off"}]}]})");
+  rt.Frames(1);
+  Take();
+  rt.runtime.Shutdown();
+  rt.runtime.Shutdown();
+  EXPECT_EQ(Take(), (std::vector<std::string>{"a:OnApplicationQuit"}));
 }
 
 TEST_F(LifecycleTest, LoadRequestedDuringFrameHappensAtItsEnd) {
