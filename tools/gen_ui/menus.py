@@ -297,7 +297,7 @@ def game():
             plain_text("Lines", 36, stretch((20, 10), (-20, -10)), color=WHITE, align="middleRight",
                        best_fit=True)],
               extra=[{"type": "AllInOneGUI", "medalClip": "medal", "scoreText": f"{ROOT}/Game/Targets/Lines"}]),
-        image("Message", "ui/panel", rt((980, 150), (0, -200), (0.5, 1), (0.5, 1)), color=[0.04, 0.1, 0.2, 0.7],
+        image("Message", "ui/panel", rt((860, 150), (0, -200), (0.5, 1), (0.5, 1)), color=[0.04, 0.1, 0.2, 0.7],
               extra=[{"type": "JumpMessage"}],
               children=[plain_text("Text", 50, stretch((30, 10), (-30, -10)), color=GOLD, best_fit=True)]),
         image("Badge", "ui/badge_x2", rt((180, 180), (-600, -185), (0.5, 1), (0.5, 1)),
