@@ -25,10 +25,10 @@ Pose Tucked() {
   Pose p;
   p.pelvis = {-0.03f, 0.0f, 0};
   p.board.y = -0.5f;
-  p.bodyTurn = {25, 0, 0};
-  p.spine = {20, -6, 0};
-  p.chest = {12, -8, 0};
-  p.head = {-12, -45, 0};
+  p.bodyTurn = {18, 0, 0};
+  p.spine = {12, -6, 0};
+  p.chest = {8, -8, 0};
+  p.head = {-10, -45, 0};
   p.left = Free(-0.55f, 0.55f, 0.1f);
   p.right = Free(0.55f, 0.55f, 0.05f);
   return p;
@@ -46,10 +46,10 @@ const std::map<std::string, Styler>& Styles() {
       {"method", [](Pose& p) {
          p.left = Heel(0.08f);
          p.right = Free(0.5f, 0.8f, 0.2f);
-         p.board = {-0.08f, -0.4f, 0};
+         p.board = {-0.02f, -0.34f, 0.1f};
          p.boardTurn = ToeDown(30);
          p.bodyTurn = {18, 0, -10};
-         p.spine = {5, -10, 0};
+         p.spine = {10, -10, 0};
          p.head = {0, -60, 0};
        }},
       {"stalefish", [](Pose& p) { p.right = Heel(-0.22f); p.left = Free(-0.6f, 0.6f, 0.2f); p.board.x = -0.08f; }},
@@ -65,7 +65,7 @@ const std::map<std::string, Styler>& Styles() {
       {"seatbelt", [](Pose& p) { p.left = Toe(-0.38f); p.right = Free(0.6f, 0.6f, 0.2f); p.boardTurn = {12, 0, 0}; p.chest = {12, 25, 0}; }},
       {"lien_air", [](Pose& p) { p.left = Heel(0.22f); p.right = Free(0.6f, 0.7f, -0.1f); p.bodyTurn = {20, 0, 14}; p.boardTurn = {-8, 0, 0}; }},
       {"truck_driver", [](Pose& p) { p.left = Toe(0.12f); p.right = Toe(-0.12f); p.spine = {26, 0, 0}; }},
-      {"chicken_salad", [](Pose& p) { p.right = Heel(0.14f); p.left = Free(-0.6f, 0.55f, 0.25f); p.boardTurn = {10, 0, 0}; p.spine = {28, 10, 0}; }},
+      {"chicken_salad", [](Pose& p) { p.right = Heel(0.14f); p.left = Free(-0.6f, 0.55f, 0.25f); p.boardTurn = {10, 0, 0}; p.spine = {28, 10, 0}; p.board.x = 0.05f; }},
       {"rocket_air", [](Pose& p) {
          p.left = Nose();
          p.right = {HandGoal::OnBoard, {0, kTop, kTip - 0.32f}};

@@ -111,16 +111,77 @@ Vector3 ToeDown(float degrees) {
   return e;
 }
 
+namespace {
+
+// What a grab may change to bring the hands to the board, the way a rider
+// does it: the knees first (the board drawn up towards the chest), then a
+// rounded back, a lean towards the grabbing hand, a twist of the chest and
+// the board pushed towards the hand. Each has a range a rider can reach and
+// a price per unit, so that the cheap moves are spent first.
+struct Freedom {
+  float step, lo, hi, price;  // metres or degrees; price per metre or degree
+  float& (*value)(Pose&);
+};
+
+constexpr float kTightTuck = 0.3f;  // pelvis above the board's underside, knees to the chest
+constexpr float kMaxPitch = 80;     // pelvis, spine and chest together, degrees
+
+const Freedom kFreedoms[] = {
+    {0.01f, 0.0f, 0.4f, 0.1f, [](Pose& p) -> float& { return p.board.y; }},
+    {1.5f, -10, 30, 0.0015f, [](Pose& p) -> float& { return p.bodyTurn.x; }},
+    {1.5f, -10, 25, 0.0012f, [](Pose& p) -> float& { return p.spine.x; }},
+    {1.5f, -10, 20, 0.0012f, [](Pose& p) -> float& { return p.chest.x; }},
+    {1.5f, -25, 25, 0.002f, [](Pose& p) -> float& { return p.bodyTurn.z; }},
+    {1.5f, -35, 35, 0.002f, [](Pose& p) -> float& { return p.chest.y; }},
+    {0.01f, -0.12f, 0.12f, 0.3f, [](Pose& p) -> float& { return p.board.x; }},
+    {0.01f, -0.15f, 0.15f, 0.3f, [](Pose& p) -> float& { return p.board.z; }},
+};
+constexpr int kFreedomCount = sizeof kFreedoms / sizeof kFreedoms[0];
+
+float Pitch(const Pose& p) { return p.bodyTurn.x + p.spine.x + p.chest.x; }
+
+}  // namespace
+
 Solved Solve(Pose pose, bool tuckToReach) {
   Solved s = SolveOnce(pose);
   if (!tuckToReach) return s;
-  // Draw the board up (never closer than a tight tuck), then bend the back.
-  for (int i = 0; i < 80 && std::max(s.handMiss[0], s.handMiss[1]) > 0.005f; ++i) {
-    float hipToBoard = pose.pelvis.y - pose.board.y;
-    if (hipToBoard > 0.42f && i % 3 != 2)
-      pose.board.y += 0.01f;
-    else
-      pose.bodyTurn.x += 1.5f;
+  const Pose authored = pose;
+  float moved[kFreedomCount] = {};
+  auto cost = [&](const Solved& r, const float* m) {
+    float c = r.handMiss[0] + r.handMiss[1];
+    for (int i = 0; i < kFreedomCount; ++i) c += kFreedoms[i].price * std::abs(m[i]);
+    return c;
+  };
+  float best = cost(s, moved);
+  for (int iteration = 0; iteration < 400 && s.handMiss[0] + s.handMiss[1] > 0.002f; ++iteration) {
+    int pick = -1;
+    float pickSign = 0, pickCost = best - 1e-6f;
+    Solved pickSolved;
+    for (int i = 0; i < kFreedomCount; ++i)
+      for (float sign : {-1.0f, 1.0f}) {
+        const Freedom& f = kFreedoms[i];
+        float m = moved[i] + sign * f.step;
+        if (m < f.lo || m > f.hi) continue;
+        Pose trial = pose;
+        f.value(trial) += sign * f.step;
+        if (trial.pelvis.y - trial.board.y < kTightTuck || Pitch(trial) > kMaxPitch) continue;
+        float trialMoved[kFreedomCount];
+        std::copy(moved, moved + kFreedomCount, trialMoved);
+        trialMoved[i] = m;
+        Solved r = SolveOnce(trial);
+        float c = cost(r, trialMoved);
+        if (c < pickCost) pick = i, pickSign = sign, pickCost = c, pickSolved = r;
+      }
+    if (pick < 0) break;
+    kFreedoms[pick].value(pose) += pickSign * kFreedoms[pick].step;
+    moved[pick] += pickSign * kFreedoms[pick].step;
+    best = pickCost;
+    s = pickSolved;
+  }
+  // Head up: the rider keeps looking ahead however far the back rounds.
+  if (float bent = Pitch(pose) - Pitch(authored); bent > 0) {
+    pose.head.x -= bent * 0.7f;
+    pose.head.z -= (pose.bodyTurn.z - authored.bodyTurn.z) * 0.5f;
     s = SolveOnce(pose);
   }
   return s;

@@ -81,20 +81,32 @@ std::string RiderTemplate(const std::vector<std::string>& clipNames) {
              J::array({{{"type", "RiderModel"}},
                        {{"type", "Animation"}, {"clips", clips}, {"clip", "stand"}, {"playAutomatically", true}},
                        {{"type", "BoarderAnimation"}, {"parentController", "Player1"}}})},
-            {"children", J::array({{{"name", "Board"}, {"layer", 9}, {"position", V({0, Skel::kBoardBottom, 0})}}})}},
+            // The spray hangs from the board, so the rider's (0, 0.3, 0.6) puts it
+            // just over the snow ahead of the feet, thrown out to the side the
+            // board carves away from. A blue-grey tint keeps it readable on snow.
+            {"children",
+             J::array({{{"name", "Board"},
+                        {"layer", 9},
+                        {"position", V({0, Skel::kBoardBottom, 0})},
+                        {"children",
+                         J::array({{{"name", "SprayParticles"},
+                                    {"position", V({0, 0.3f, 0.6f})},
+                                    {"components",
+                                     J::array({Particles("spray", 0, 0.7f, 5, 0.45f, 1.6f, J::array({0.8, 0.86, 0.95, 0.9}),
+                                                         J::array({0.9, 0.93, 1, 0}), 0.6f, 30, "alpha",
+                                                         "world")})}}})}}})}},
            {{"name", "TrailRight"}, {"position", V({0.4f, -0.75f, -0.3f})}},
            {{"name", "TrailLeft"}, {"position", V({-0.4f, -0.75f, -0.3f})}},
-           {{"name", "SprayParticles"},
-            {"position", V({0, 0.3f, 0.6f})},
-            {"components",
-             J::array({Particles("spray", 0, 0.7f, 6, 0.35f, 1.1f, J::array({1, 1, 1, 0.9}), J::array({1, 1, 1, 0}),
-                                 0.6f, 30, "alpha", "world")})}},
+           // Sparks off the rail under the board, thrown up and back and carried
+           // along with the rider (at 50 a second a fast rider would otherwise
+           // leave them strewn a unit apart). Drawn alpha-blended: glowing
+           // additive dots would vanish against the snow.
            {{"name", "GrindParticles"},
-            {"position", V({0, -0.8f, 0})},
-            {"rotation", V({-90, 0, 0})},
+            {"position", V({0, Skel::kBoardBottom, 0})},
+            {"rotation", V({-50, 180, 0})},
             {"components",
-             J::array({Particles("spark", 0, 0.35f, 5, 0.12f, 0.02f, J::array({1, 0.85, 0.4, 1}),
-                                 J::array({1, 0.4, 0.1, 0}), 1.0f, 55, "additive", "world")})}},
+             J::array({Particles("spray", 0, 0.45f, 6, 0.24f, 0.06f, J::array({1, 0.82, 0.3, 1}),
+                                 J::array({1, 0.45, 0.1, 0}), 1.0f, 45, "alpha", "local")})}},
            {{"name", "Shadow"},
             {"layer", 8},
             {"components",
@@ -136,10 +148,10 @@ std::string RiderTestScene() {
   add({{"name", "RampB"}, {"comment", "End of the loop; falling below its height resets the rider."},
        {"position", V(at(loop, 0, -3))}});
   add({{"name", "Sun"}, {"rotation", V({50, 30, 0})},
-       {"components", J::array({{{"type", "Light"}, {"color", J::array({1, 0.97, 0.9})}, {"intensity", 1.1}}})}});
+       {"components", J::array({{{"type", "Light"}, {"color", J::array({1, 0.97, 0.9})}, {"intensity", 0.75}}})}});
   add({{"name", "Sky"},
        {"components",
-        J::array({{{"type", "Environment"}, {"ambientLight", J::array({0.55, 0.6, 0.7})}, {"fog", true},
+        J::array({{{"type", "Environment"}, {"ambientLight", J::array({0.46, 0.5, 0.62})}, {"fog", true},
                    {"fogMode", "linear"}, {"fogColor", J::array({0.82, 0.88, 0.95})}, {"fogStartDistance", 60},
                    {"fogEndDistance", 420}, {"skyPanorama", "sky_mountains"}}})}});
   add({{"name", "Track"},
@@ -161,26 +173,32 @@ std::string RiderTestScene() {
                     {{"type", "MeshFilter"}, {"shape", "box"}, {"size", V({5, 1, len})}},
                     {{"type", "MeshRenderer"}, {"material", snow}}})}});
   }
-  // A rail: pivot at its start, forward along it, top 0.6 above the snow.
-  add({{"name", "RailGrind"},
-       {"position", V(at(180, 0, 0.55f))},
-       {"rotation", V({slope, 0, 0})},
-       {"components", J::array({{{"type", "BoxCollider"}, {"center", V({0, 0, 8})}, {"size", V({0.12f, 0.12f, 16})}}})},
-       {"children",
-        J::array({{{"name", "RailMesh"},
-                   {"position", V({0, 0, 8})},
-                   {"components",
-                    J::array({{{"type", "MeshFilter"}, {"shape", "box"}, {"size", V({0.12f, 0.12f, 16})}},
-                              {{"type", "MeshRenderer"},
-                               {"material", {{"shader", "lit"}, {"texture", "rail"}, {"color", J::array({0.8, 0.85, 0.9})}}}}})}},
-                  {{"name", "RailPostA"},
-                   {"position", V({0, -0.3f, 1})},
-                   {"components", J::array({{{"type", "MeshFilter"}, {"shape", "box"}, {"size", V({0.08f, 0.6f, 0.08f})}},
-                                            {{"type", "MeshRenderer"}}})}},
-                  {{"name", "RailPostB"},
-                   {"position", V({0, -0.3f, 15})},
-                   {"components", J::array({{{"type", "MeshFilter"}, {"shape", "box"}, {"size", V({0.08f, 0.6f, 0.08f})}},
-                                            {{"type", "MeshRenderer"}}})}}})}});
+  // A rail: pivot at its start on the grind line, forward along it. The
+  // grinding rider is held 1.3 above that line and its board's underside
+  // sits 0.8 below the rider, so the rail's top is 0.5 above the line
+  // (0.6 above the snow).
+  {
+    const float top = 0.5f, thick = 0.12f, len = 16, lift = 0.1f;
+    const float postTop = top - thick, postHeight = postTop + lift;
+    J railMaterial = {{"shader", "lit"}, {"texture", "rail"}, {"color", J::array({0.8, 0.85, 0.9})}};
+    auto post = [&](const char* name, float along) {
+      return J{{"name", name},
+               {"position", V({0, postTop - postHeight * 0.5f, along})},
+               {"components", J::array({{{"type", "MeshFilter"}, {"shape", "box"}, {"size", V({0.08f, postHeight, 0.08f})}},
+                                        {{"type", "MeshRenderer"}}})}};
+    };
+    add({{"name", "RailGrind"},
+         {"position", V(at(180, 0, lift))},
+         {"rotation", V({slope, 0, 0})},
+         {"components", J::array({{{"type", "BoxCollider"}, {"center", V({0, top - thick * 0.5f, len * 0.5f})},
+                                   {"size", V({thick, thick, len})}}})},
+         {"children",
+          J::array({{{"name", "RailMesh"},
+                     {"position", V({0, top - thick * 0.5f, len * 0.5f})},
+                     {"components", J::array({{{"type", "MeshFilter"}, {"shape", "box"}, {"size", V({thick, thick, len})}},
+                                              {{"type", "MeshRenderer"}, {"material", railMaterial}}})}},
+                    post("RailPostA", 1), post("RailPostB", len - 1)})}});
+  }
   add({{"name", "PineTree"},
        {"comment", "A tree: its trigger is an obstacle (a wipeout); layer 2 keeps the board trail off it."},
        {"layer", 2},

@@ -32,9 +32,12 @@ Pose InAir() {
   return p;
 }
 
+// Knees drawn up. Also the grinding pose: the board stays at its standing
+// height, where the rail's top is, and the body comes down to it instead.
 Pose InAirUp() {
   Pose p = InAir();
-  p.board.y = Skel::kBoardBottom + 0.2f;
+  p.pelvis.y -= 0.2f;
+  p.board.y = Skel::kBoardBottom;
   p.bodyTurn = {20, 0, 0};
   p.spine = {12, -8, 0};
   p.left = Free(-0.38f, 0.85f, 0.12f);
@@ -96,7 +99,7 @@ std::vector<Clip> StateClips() {
   armsUp.right.point.y += 0.06f;
   clips.push_back(Hold("inair", InAir(), armsUp, 1.2f));
   Pose tuck = InAirUp();
-  tuck.board.y += 0.03f;
+  tuck.pelvis.y -= 0.03f;  // the board stays on the rail
   clips.push_back(Hold("inair_up", InAirUp(), tuck, 1.0f));
   Pose reach = InAirDown();
   reach.left.point.y += 0.1f;
