@@ -88,7 +88,7 @@ def menu_objects():
         ],
         "children": all_menus(),
     }, {"name": "EventSystem", "persistent": True,
-        # KeyFocus after the event system: the key that gives the first focus does not also move it.
+        # KeyFocus after the event system: a focus it restores is not moved again in the same frame.
         "components": [{"type": "EventSystem"}, {"type": "KeyFocus"}]}]
 
 
