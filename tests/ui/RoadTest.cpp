@@ -6,6 +6,8 @@
 // through the extra-time offer, the clip, its end screen and a second
 // countdown to 30 more seconds.
 #include <climits>
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -40,7 +42,10 @@ class RoadTest : public ::testing::Test {
     Orvane::oTranslate::ResetForTests();
     Orvane::HintPages::Clear();
     oAds::ResetForTests();
-    dir = std::filesystem::path(PL_BINARY_DIR) / "road_test_data";
+    // One folder per test and process: ctest runs the road tests side by side.
+    dir = std::filesystem::path(PL_BINARY_DIR) /
+          ("road_test_data_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
+           std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     const std::string script = (dir / "road.txt").string();
