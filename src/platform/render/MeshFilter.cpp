@@ -14,11 +14,13 @@ Mesh* MeshFilter::mesh() {
 }
 
 std::shared_ptr<Mesh> MeshFilter::Shape(const std::string& shape, Vector3 size, int segments, int rings, int cellsX,
-                                        int cellsZ) {
+                                        int cellsZ, Vector2 gridUV) {
   static std::map<std::string, std::weak_ptr<Mesh>> cache;
+  // Grids tile their texture every 4 units unless told otherwise.
+  if (gridUV.x <= 0 || gridUV.y <= 0) gridUV = {size.x / 4, size.z / 4};
   std::ostringstream key;
   key << shape << '|' << size.x << ',' << size.y << ',' << size.z << '|' << segments << ',' << rings << ',' << cellsX
-      << ',' << cellsZ;
+      << ',' << cellsZ << '|' << gridUV.x << ',' << gridUV.y;
   if (auto it = cache.find(key.str()); it != cache.end())
     if (auto m = it->second.lock()) return m;
   const float r = size.x * 0.5f;
@@ -29,7 +31,7 @@ std::shared_ptr<Mesh> MeshFilter::Shape(const std::string& shape, Vector3 size, 
   else if (shape == "cylinder") d = MeshBuilder::Cylinder(r, size.y, segments);
   else if (shape == "cone") d = MeshBuilder::Cone(r, size.y, segments);
   else if (shape == "wedge") d = MeshBuilder::Wedge(size);
-  else if (shape == "grid") d = MeshBuilder::Grid(cellsX, cellsZ, {size.x, size.z}, {}, {size.x / 4, size.z / 4});
+  else if (shape == "grid") d = MeshBuilder::Grid(cellsX, cellsZ, {size.x, size.z}, {}, gridUV);
   else return nullptr;
   auto m = std::make_shared<Mesh>(std::move(d));
   cache[key.str()] = m;
@@ -46,9 +48,11 @@ void MeshFilter::Configure(ComponentData& data) {
   data.Read("segments", segments);
   data.Read("rings", rings);
   data.Read("cells", cells);
+  Vector2 uvScale;  // how often a grid repeats its texture; default every 4 units
+  data.Read("uvScale", uvScale);
   if (shape.empty()) return;
   if (cells.size() != 2) data.Fail("cells", "expected [x, z]");
-  sharedMesh = Shape(shape, size, segments, rings, cells[0], cells[1]);
+  sharedMesh = Shape(shape, size, segments, rings, cells[0], cells[1], uvScale);
   if (!sharedMesh)
     data.Fail("shape", "unknown shape '" + shape + "' (box, sphere, capsule, cylinder, cone, wedge, grid)");
 }

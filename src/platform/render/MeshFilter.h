@@ -2,7 +2,7 @@
 // Holds the mesh that the object's MeshRenderer draws. In scene data it may
 // build a procedural shape:
 //   {"type": "MeshFilter", "shape": "box"|"sphere"|"capsule"|"cylinder"|"cone"|"wedge"|"grid",
-//    "size": [x, y, z], "segments": 24, "rings": 16, "cells": [x, z]}
+//    "size": [x, y, z], "segments": 24, "rings": 16, "cells": [x, z], "uvScale": [u, v]}
 // "size" is the box/wedge size, or (diameter, height, diameter) for the round
 // shapes, or (width, -, depth) for the grid.
 #include <memory>
@@ -26,7 +26,7 @@ class MeshFilter : public Component {
   // The procedural shapes scene data can name, cached so that equal shapes
   // share one mesh. Null for an unknown shape name.
   static std::shared_ptr<Mesh> Shape(const std::string& shape, Vector3 size, int segments = 24, int rings = 16,
-                                     int cellsX = 8, int cellsZ = 8);
+                                     int cellsX = 8, int cellsZ = 8, Vector2 gridUV = {});
 };
 
 }  // namespace pl

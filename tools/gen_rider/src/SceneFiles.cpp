@@ -110,7 +110,7 @@ std::string RiderTemplate(const std::vector<std::string>& clipNames) {
            {{"name", "Shadow"},
             {"layer", 8},
             {"components",
-             J::array({{{"type", "MeshFilter"}, {"shape", "grid"}, {"size", V({1.9f, 0, 1.9f})}, {"cells", {1, 1}}},
+             J::array({{{"type", "MeshFilter"}, {"shape", "grid"}, {"size", V({1.9f, 0, 1.9f})}, {"cells", {1, 1}}, {"uvScale", {1, 1}}},
                        {{"type", "MeshRenderer"},
                         {"material",
                          {{"shader", "unlit"}, {"texture", "blob_shadow"}, {"blend", "alpha"},
