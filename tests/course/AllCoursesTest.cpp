@@ -127,8 +127,9 @@ TEST_P(AllCoursesTest, LoadsWholeAndItsMissionCanBeWon) {
   EXPECT_LT(mission->bronzeScore, mission->silverScore);
   EXPECT_LT(mission->silverScore, mission->goldScore);
   EXPECT_LE(mission->score, mission->bronzeScore) << "a won run earns at least bronze";
-  // The collectibles alone pay for the score target, whatever the jumps give.
-  EXPECT_LE(static_cast<float>(mission->score), lap.points * laps) << lap.points << " points a lap";
+  // The score target sits above what the kickers and the fall line give a
+  // rider who never touches the controls (PassiveRideTest below), so the
+  // collectibles alone no longer pay for it: jumps and grabs must.
   if (mission->pickupName == "letters") {
     const auto& words = content["missionWords"];
     EXPECT_NE(std::find(words.begin(), words.end(), mission->missionWord), words.end()) << mission->missionWord;
@@ -172,6 +173,48 @@ TEST(AllCoursesSetTest, EveryCourseHasItsOwnSeed) {
   }
 }
 
+// Goes through the start-up scene into the course, as the game does, and
+// past the briefing and countdown: on return the clock runs.
+bool StartRide(pltest::TestRuntime& rt, const std::string& name) {
+  rt.runtime.SetLaunchScene(name);
+  if (!rt.runtime.scenes().LoadSceneNow("startup")) return false;
+  for (int i = 0; i < 600 && rt.runtime.scenes().activeSceneName() != name; ++i) rt.Frames(1);
+  if (rt.runtime.scenes().activeSceneName() != name) return false;
+  rt.Frames(2);
+  pl::Component* menu = Orvane::NamedComponents::Find("MenuControl");
+  if (!menu || !pl::FindObjectOfType<Orvane::GameControl>() || !pl::FindObjectOfType<Orvane::MissionControl>()) return false;
+  menu->HandleMessage("DoAction", pl::Message("Countdown"));
+  for (int i = 0; i < 600 && pl::Time::timeScale() == 0; ++i) rt.Frames(1);
+  return pl::Time::timeScale() == 1;
+}
+
+// A rider who never touches the controls: the kickers still throw the board
+// and the fall line still passes pickups, but that alone must not win.
+class PassiveRideTest : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(PassiveRideTest, RunsTheClockOutAndLoses) {
+  const std::string name = GetParam();
+  pltest::TestRuntime rt;
+  ASSERT_TRUE(StartRide(rt, name));
+  auto* gc = pl::FindObjectOfType<Orvane::GameControl>();
+  auto* mission = pl::FindObjectOfType<Orvane::MissionControl>();
+  // The clock, plus time to land a jump it ran out in.
+  const double start = pl::Time::time();
+  while (gc->status == 1 && pl::Time::time() - start < mission->clock + 10) rt.Frames(1);
+  ASSERT_EQ(gc->status, 2) << "the run is judged when the clock runs out";
+  const bool fellShort = (gc->targetScore > 0 && gc->missionScore < gc->targetScore) ||
+                      (gc->targetPickups > 0 && gc->missionPickups < gc->targetPickups);
+  EXPECT_TRUE(fellShort) << "score " << gc->missionScore << " of " << gc->targetScore << ", pickups " << gc->missionPickups
+                      << " of " << gc->targetPickups;
+  EXPECT_EQ(gc->endMedal, 0);
+}
+
+// The first missions of each kind, and the later ones where a kicker line is
+// long enough to carry a passive rider far.
+INSTANTIATE_TEST_SUITE_P(Missions, PassiveRideTest,
+                         ::testing::Values("mission01", "mission02", "mission03", "mission10", "mission20", "mission30"),
+                         [](const auto& info) { return std::string(info.param); });
+
 // A rider script: steers for the pickups ahead, pops every kicker and holds
 // a grab while high in the air. Prints what it scored. Run by hand with
 // PROBE=mission04,mission05 to see what a course gives.
@@ -182,19 +225,11 @@ TEST(CourseProbe, DISABLED_Ride) {
   std::string name;
   while (std::getline(names, name, ',')) {
     pltest::TestRuntime rt;
-    rt.runtime.SetLaunchScene(name);
-    ASSERT_TRUE(rt.runtime.scenes().LoadSceneNow("startup"));
-    for (int i = 0; i < 600 && rt.runtime.scenes().activeSceneName() != name; ++i) rt.Frames(1);
-    ASSERT_EQ(rt.runtime.scenes().activeSceneName(), name);
-    rt.Frames(2);
+    ASSERT_TRUE(StartRide(rt, name));
     auto* gc = pl::FindObjectOfType<Orvane::GameControl>();
     auto* rider = pl::FindObjectOfType<Orvane::Boarder>();
     auto* course = pl::FindObjectOfType<Orvane::CourseGenerator>();
     auto* mission = pl::FindObjectOfType<Orvane::MissionControl>();
-    pl::Component* menu = Orvane::NamedComponents::Find("MenuControl");
-    ASSERT_TRUE(gc && rider && course && menu && mission);
-    menu->HandleMessage("DoAction", pl::Message("Countdown"));
-    for (int i = 0; i < 600 && pl::Time::timeScale() == 0; ++i) rt.Frames(1);
     pl::DeviceInput* dev = pl::DeviceInput::Get();
     const auto& ramps = course->layout().ramps;
     float clock = mission->clock > 0 ? mission->clock : 90;
@@ -205,8 +240,10 @@ TEST(CourseProbe, DISABLED_Ride) {
     float metAt = -1;
     std::map<Orvane::Pickup*, std::pair<int, int>> taken;  // pickup: last status, times taken
     float takeoffZ = 0, peak = 0;
-    int lastScore = 0;
+    int lastScore = 0, lastPickups = 0;
     bool verbose = getenv("PROBE_JUMPS") != nullptr;
+    // PROBE_PASSIVE: no input at all, to see what the course gives for nothing.
+    const bool passive = getenv("PROBE_PASSIVE") != nullptr;
     while (pl::Time::time() - start < clock + 2 && gc->status == 1) {
       ++frames;
       pl::Vector3 p = rider->transform().position();
@@ -223,6 +260,8 @@ TEST(CourseProbe, DISABLED_Ride) {
         pl::Vector3 q = pk->transform().position();
         float dz = q.z - p.z;
         if (dz < 2 || dz > 45 || std::abs(q.x - p.x) > dz * 0.8f + 2) continue;
+        // A letter is worth more than the next kicker: the word wins the mission.
+        if (gc->showLetters && pk->missionPickup) dz -= 50;
         if (dz < bestDz) bestDz = dz, targetX = q.x;
       }
       // Keep clear of the trees ahead.
@@ -230,6 +269,7 @@ TEST(CourseProbe, DISABLED_Ride) {
         float dz = t.base.z - p.z;
         if (t.trigger && dz > 0 && dz < 16 && std::abs(t.base.x - targetX) < 3.0f) targetX = t.base.x + (p.x < t.base.x ? -3.5f : 3.5f);
       }
+      if (passive) grounded = false, crouch = false;
       float dx = targetX - p.x - 0.6f * rider->body()->velocity().x;
       dev->SetKey(pl::Key::Left, grounded && dx < -0.7f);
       dev->SetKey(pl::Key::Right, grounded && dx > 0.7f);
@@ -237,7 +277,7 @@ TEST(CourseProbe, DISABLED_Ride) {
       float clearance = 0;
       if (pl::Physics::Raycast(p, pl::Vector3::down(), 100, pl::LayerMask::AllBut({2, 9}), hit)) clearance = hit.distance;
       // Two grabs a jump: the top button, then the left one.
-      bool grab = !grounded && rider->myAirCount > 41 && clearance > 3.0f;
+      bool grab = !passive && !grounded && rider->myAirCount > 41 && clearance > 3.0f;
       bool second = rider->myAirCount > 80;
       dev->SetKey(pl::Key::X, grab && !second);
       dev->SetKey(pl::Key::Y, grab && second);
@@ -254,6 +294,10 @@ TEST(CourseProbe, DISABLED_Ride) {
       if (verbose && rider->myAction == "wipeout" && lastAction != "wipeout")
         printf("  wipeout at %.1f %.1f msg '%s'\n", rider->transform().position().x, rider->transform().position().z,
                rider->jumpMessage.c_str());
+      if (verbose && gc->missionPickups != lastPickups)
+        printf("  pickup %d at x %.1f z %.1f\n", gc->missionPickups, rider->transform().position().x,
+               rider->transform().position().z);
+      lastPickups = gc->missionPickups;
       if (metAt < 0 && (mission->score > 0 ? gc->missionScore >= mission->score : gc->missionPickups >= mission->pickups))
         metAt = static_cast<float>(pl::Time::time() - start);
       for (Orvane::Pickup* pk : pl::FindObjectsOfType<Orvane::Pickup>()) {

@@ -1,7 +1,8 @@
 // A whole ride through the game as it runs: the start-up scene, the first
-// mission's course, its countdown, then a minute of riding with a script that
+// mission's course, its countdown, then the whole clock with a script that
 // holds the line and pops off each kicker. The rider must not fall off the
-// course, must go round the loop and must score.
+// course, must go round the loop and, popping alone, must win the first
+// mission (which a rider who does nothing loses).
 #include <nlohmann/json.hpp>
 
 #include "course/CourseGenerator.h"
@@ -14,7 +15,7 @@
 namespace coursetest {
 namespace {
 
-TEST(CourseRideTest, ScriptedRiderRidesAMinuteOfTheFirstMission) {
+TEST(CourseRideTest, ScriptedRiderWinsTheFirstMission) {
   pltest::TestRuntime rt;
   rt.runtime.SetLaunchScene("mission01");
   ASSERT_TRUE(rt.runtime.scenes().LoadSceneNow("startup"));
@@ -37,7 +38,7 @@ TEST(CourseRideTest, ScriptedRiderRidesAMinuteOfTheFirstMission) {
   pl::DeviceInput* dev = pl::DeviceInput::Get();
   const auto& ramps = course->layout().ramps;
   double start = pl::Time::time();
-  while (pl::Time::time() - start < 60.0) {
+  auto popKickers = [&] {
     float z = rider->transform().position().z;
     // Only on the snow: touching down with the button still held is a bad landing.
     bool crouch = false;
@@ -46,8 +47,8 @@ TEST(CourseRideTest, ScriptedRiderRidesAMinuteOfTheFirstMission) {
       if (r.kind == Orvane::CourseLayout::RampKind::Kicker && z > r.z - 24 && z < r.z + r.length - 1.5f) crouch = grounded;
     dev->SetKey(pl::Key::Space, crouch);
     rt.Frames(1);
-  }
-  dev->SetKey(pl::Key::Space, false);
+  };
+  while (pl::Time::time() - start < 60.0) popKickers();
 
   nlohmann::json report = nlohmann::json::parse(rt.runtime.BuildReport());
   const auto& ride = report["rider"];
@@ -57,7 +58,14 @@ TEST(CourseRideTest, ScriptedRiderRidesAMinuteOfTheFirstMission) {
   // A rider that never steers may clip a tree off a rail's line; a wipeout is
   // no fault as long as the ride goes on without a reset.
   EXPECT_LE(ride["wipeouts"].get<int>(), 2);
-  EXPECT_GT(report["game"]["missionScore"].get<int>(), 8000) << "past the mission's score target";
+
+  // Out to the end of the clock, plus time to land a jump it ran out in.
+  // A rider who never steers may run off the side later on; the reset that
+  // brings it back costs time, not the run.
+  while (gc->status == 1 && pl::Time::time() - start < 100.0) popKickers();
+  dev->SetKey(pl::Key::Space, false);
+  EXPECT_EQ(gc->status, 2) << "the clock ran out";
+  EXPECT_GE(gc->missionScore, gc->targetScore) << "past the mission's score target";
 }
 
 }  // namespace
