@@ -26,6 +26,8 @@ void iPhoneCamera::Configure(pl::ComponentData& d) {
   d.Read("heightDamping", heightDamping);
   d.Read("rotationDamping", rotationDamping);
   d.Read("maxZtilt", maxZtilt);
+  d.Read("orbitDistance", orbitDistance);
+  d.Read("orbitHeight", orbitHeight);
 }
 
 void iPhoneCamera::Start() {
@@ -75,7 +77,8 @@ void iPhoneCamera::LateUpdate() {
 }
 
 void iPhoneCamera::RotateCamera() {
-  moveCamera(transform().eulerAngles().y - 1.0f, distance * 1.5f, 1, 8, 0.35f, 100);
+  float radius = orbitDistance > 0 ? orbitDistance : distance * 1.5f;
+  moveCamera(transform().eulerAngles().y - 1.0f, radius, 1, 8, orbitHeight, 100);
 }
 
 void iPhoneCamera::AlignCamera() {

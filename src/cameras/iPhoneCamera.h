@@ -34,6 +34,11 @@ class iPhoneCamera : public pl::Component {
   float heightDamping = 10;  // not read
   float rotationDamping = 3;  // the start step sets 2; not read
   float maxZtilt = 30;  // roll per unit of myTurnInput
+  // The orbit while time is stopped: its radius (0: 1.5 x distance, i.e. 3)
+  // and its height above the rider's feet. Left alone by the start step, so
+  // a scene can stand the camera back far enough to show the whole rider.
+  float orbitDistance = 0;
+  float orbitHeight = 0.35f;
 
   // ---- operations, in declared order ----
   void Start() override;
