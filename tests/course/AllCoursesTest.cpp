@@ -50,7 +50,6 @@ json Content() {
 struct Lap {
   int pickups = 0;  // mission pickups that are not letters (crates included)
   int letters = 0;
-  int points = 0;   // from collectibles alone
 };
 
 Lap CountLap(const Orvane::CourseGenerator& course) {
@@ -63,7 +62,6 @@ Lap CountLap(const Orvane::CourseGenerator& course) {
   Lap lap;
   for (Orvane::Pickup* p : pl::FindObjectsOfType<Orvane::Pickup>()) {
     if (!onLap(p)) continue;
-    lap.points += p->score;
     if (!p->missionPickup) continue;
     if (p->gameObject().GetComponentInChildren<pl::TextMesh>(true))
       ++lap.letters;
@@ -72,7 +70,6 @@ Lap CountLap(const Orvane::CourseGenerator& course) {
   }
   for (Orvane::HintCrate* c : pl::FindObjectsOfType<Orvane::HintCrate>()) {
     if (!onLap(c)) continue;
-    lap.points += c->score;
     if (c->missionPickup) ++lap.pickups;
   }
   return lap;
@@ -209,10 +206,12 @@ TEST_P(PassiveRideTest, RunsTheClockOutAndLoses) {
   EXPECT_EQ(gc->endMedal, 0);
 }
 
-// The first missions of each kind, and the later ones where a kicker line is
-// long enough to carry a passive rider far.
+// The first mission of each kind (score, coins, letters), the two whose
+// kickers give a passive rider the most (06, 09: within a few per cent of the
+// target), the tenth, twentieth and last.
 INSTANTIATE_TEST_SUITE_P(Missions, PassiveRideTest,
-                         ::testing::Values("mission01", "mission02", "mission03", "mission10", "mission20", "mission30"),
+                         ::testing::Values("mission01", "mission02", "mission03", "mission06", "mission09", "mission10",
+                                           "mission20", "mission30"),
                          [](const auto& info) { return std::string(info.param); });
 
 // A rider script: steers for the pickups ahead, pops every kicker and holds
