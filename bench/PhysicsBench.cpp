@@ -97,7 +97,7 @@ void BM_PhysicsStep(benchmark::State& state) {
 BENCHMARK(BM_PhysicsStep)->Unit(benchmark::kMicrosecond);
 
 void BM_GroundRays(benchmark::State& state) {
-  CourseScene& s = Scene();
+  Scene();  // builds the course once
   std::mt19937 rng(7);
   std::uniform_real_distribution<float> ux(-200.0f, 200.0f), uz(5.0f, 390.0f);
   std::vector<Vector3> origins(10000);

@@ -39,7 +39,7 @@ TEST_P(CourseScenesTest, CourseSceneHasItsLoopRiderCameraAndMission) {
   int letters = 0;
   for (auto* p : pl::FindObjectsOfType<Orvane::Pickup>()) letters += p->gameObject().GetComponentInChildren<pl::TextMesh>(true) != nullptr;
   EXPECT_EQ(letters > 0, GetParam().letters);
-  if (GetParam().letters) EXPECT_GE(letters, static_cast<int>(mission->missionWord.size()));
+  if (GetParam().letters) { EXPECT_GE(letters, static_cast<int>(mission->missionWord.size())); }
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, CourseScenesTest,

@@ -58,7 +58,7 @@ TEST(StartupIntegrationTest, StartupFadesToTitleAndTheSecondStartAwardsTheDay) {
       EXPECT_NE(report.find("\"game\""), std::string::npos);
       EXPECT_NE(report.find("\"totalScore\": 0"), std::string::npos);
       EXPECT_NE(report.find("\"language\": \"English\""), std::string::npos);
-      if (run == 1) EXPECT_TRUE(rt.LoggedContaining("Awarded tokens for today: "));
+      if (run == 1) { EXPECT_TRUE(rt.LoggedContaining("Awarded tokens for today: ")); }
       // Subscribed at the end of the start-up sequence: a video watched to
       // the end gives 30 s more.
       oAds::onVideoSuccess.Invoke();

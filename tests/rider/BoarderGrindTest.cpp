@@ -135,7 +135,7 @@ TEST_F(BoarderGrindTest, SprayAfterTenTurningSteps) {
     rider->myTurnInput = c.input;
     rider->LateUpdate();
     EXPECT_FLOAT_EQ(ps->emission.rateOverTime, c.rate) << c.action << " " << c.turnCount;
-    if (c.yaw >= 0) EXPECT_NEAR(spray->transform().localEulerAngles().y, c.yaw, 0.01f) << c.action;
+    if (c.yaw >= 0) { EXPECT_NEAR(spray->transform().localEulerAngles().y, c.yaw, 0.01f) << c.action; }
   }
 }
 
@@ -156,8 +156,8 @@ TEST_F(BoarderGrindTest, TrailRingWrapsAndStripsRestart) {
     for (int i = 0; i < c.sections; ++i)
       last = trail->AddSkidMark2({}, {0, 1, 0}, 2.0f, last, {-0.2f, 0, i * 1.0f}, {0.2f, 0, i * 1.0f});
     trail->UpdateMesh();
-    if (base == 0) EXPECT_EQ(trail->mesh->triangleCount(), c.quads * 2) << c.sections;
-    if (base == 0 && c.quads > 0) EXPECT_FLOAT_EQ(trail->mesh->data().colors[0].a, 1.0f) << "intensity clamped";
+    if (base == 0) { EXPECT_EQ(trail->mesh->triangleCount(), c.quads * 2) << c.sections; }
+    if (base == 0 && c.quads > 0) { EXPECT_FLOAT_EQ(trail->mesh->data().colors[0].a, 1.0f) << "intensity clamped"; }
     TearDown();
   }
   // Airborne, grinding, landing and wiping out each start a new strip.
@@ -210,7 +210,7 @@ TEST_F(BoarderGrindTest, ShadowShowsAboveAndSwitchesLayerAtStep51) {
     board.setPosition({0, 0.1f + height, 0});
     shadow->CheckGround();
     EXPECT_EQ(shadow->GetComponent<pl::Renderer>()->enabled(), shown) << height;
-    if (shown) EXPECT_NEAR(shadow->transform().position().y, 0.3f, 1e-3f);
+    if (shown) { EXPECT_NEAR(shadow->transform().position().y, 0.3f, 1e-3f); }
   }
   pl::GameObject& s = shadow->gameObject();
   for (auto [action, count, layer] : {std::tuple{"inair", 50, 8}, {"inair", 51, 1}, {"grab", 80, 1}, {"grind", 80, 8}}) {

@@ -114,8 +114,9 @@ TEST_F(BoarderMotionTest, WipeoutSlidesAtTenForThirtyOneSteps) {
   while (rider->myAction == "wipeout" && frames < 100) {
     Frames(1);
     ++frames;
-    if (rider->myAction == "wipeout" && rider->myWipeCount < 30)
+    if (rider->myAction == "wipeout" && rider->myWipeCount < 30) {
       EXPECT_NEAR(Speed(), 10.0f, 0.5f) << "frame " << frames;
+    }
   }
   EXPECT_EQ(rider->myAction, "stand");
   EXPECT_EQ(rider->myWipeCount, -1) << "back to standing at the first state update after step 31";

@@ -103,7 +103,7 @@ TEST_P(EndScreen, MedalPictureSoundAndTip) {
   pl::Image* medal = rt.Find("Medal")->GetComponent<pl::Image>();
   EXPECT_EQ(medal->enabled(), c.medal > 0);
   const char* pictures[] = {"gold", "silver", "bronze"};
-  if (c.medal > 0) EXPECT_EQ(medal->sprite(), pictures[c.medal - 1]);
+  if (c.medal > 0) { EXPECT_EQ(medal->sprite(), pictures[c.medal - 1]); }
   std::vector<float> pitches;
   for (auto& o : rt.runtime.world().objects())
     if (o && o->name == "One shot pitch audio") pitches.push_back(o->GetComponent<pl::AudioSource>()->pitch);

@@ -123,7 +123,7 @@ TEST_P(TargetLine, ThirdLine) {
   // The pickup count shows only where the mission counts pickups.
   auto* pickups = rt.Find("PickupGUI")->GetComponent<pl::Text>();
   EXPECT_EQ(pickups->enabled(), c.targetPickups > 0);
-  if (c.targetPickups > 0) EXPECT_EQ(pickups->text(), std::to_string(c.pickups) + " of " + std::to_string(c.targetPickups));
+  if (c.targetPickups > 0) { EXPECT_EQ(pickups->text(), std::to_string(c.pickups) + " of " + std::to_string(c.targetPickups)); }
 }
 
 INSTANTIATE_TEST_SUITE_P(Targets, TargetLine,
@@ -187,7 +187,7 @@ TEST_F(RiderDisplayTest, BadgePopsOncePerMultiplier) {
     r->myGrabMult = mults[i];
     rt.Frames(1);
     EXPECT_EQ(img->enabled(), mults[i] >= 2) << i;
-    if (mults[i] >= 2) EXPECT_EQ(img->sprite(), sprites[i]) << i;
+    if (mults[i] >= 2) { EXPECT_EQ(img->sprite(), sprites[i]) << i; }
   }
   EXPECT_EQ(badge->shownMultiplier(), 4);
   EXPECT_EQ(CountObjects("One shot pitch audio") - sounds, 3);

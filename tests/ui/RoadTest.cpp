@@ -137,7 +137,7 @@ TEST_F(RoadTest, StartToResultAndBackToTheMissionList) {
   const std::string slot = rt->runtime.settings().GetString("/snowprefs0.txt", "");
   EXPECT_FALSE(slot.empty());
   EXPECT_TRUE(std::filesystem::exists(dir / "settings.db"));
-  if (result == "Win") EXPECT_GT(gc->tokens, 0);
+  if (result == "Win") { EXPECT_GT(gc->tokens, 0); }
 }
 
 TEST_F(RoadTest, LostRideTakesExtraTimeThroughTheClip) {

@@ -50,7 +50,6 @@ TEST_P(CanvasScalerTest, AnchoredRectsFollowTheScreenAndTheScale) {
   EXPECT_NEAR(k[2].y, 40 * s, 0.01f);
 }
 
-const char* kRef = R"("referenceResolution": [1280, 720])";
 INSTANTIATE_TEST_SUITE_P(
     ScreensAndModes, CanvasScalerTest,
     ::testing::Values(
