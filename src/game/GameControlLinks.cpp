@@ -9,10 +9,7 @@
 #include "localisation/oTranslate.h"
 #include "promo/oAds.h"
 #include "services/oInfinity.h"
-#if __has_include("input/oInput.h")
 #include "input/oInput.h"
-#define POWDERLINE_HAS_OINPUT 1
-#endif
 #include "platform/anim/Animation.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Runtime.h"
@@ -25,10 +22,8 @@ namespace Orvane {
 std::string GameControl::Translate(const std::string& id) { return TextFormat::Translate(id); }
 
 void GameControl::InitNeighbours() {
-#ifdef POWDERLINE_HAS_OINPUT
   oInput::Initialize();
   oInput::UseTilt(true);
-#endif
   oTranslate::Initialize(englishFont, otherFont, "");
 }
 
@@ -116,11 +111,7 @@ void GameControl::VideoShow(const std::string& rewardID) { ::oAds::VideoShow(rew
 void GameControl::AnalyticsAdEnded() { ::oInfinity::AdEnded(); }
 
 void GameControl::InputStartHeld(bool& held) {
-#ifdef POWDERLINE_HAS_OINPUT
   held = oInput::Start;
-#else
-  held = false;
-#endif
 }
 
 }  // namespace Orvane

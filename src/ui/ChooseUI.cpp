@@ -11,10 +11,7 @@
 #include "platform/ui/Text.h"
 #include "ui/MenuControl.h"
 #include "ui/ScreenRefs.h"
-#if __has_include("input/oInput.h")
 #include "input/oInput.h"
-#define POWDERLINE_CHOOSER_HAS_OINPUT 1
-#endif
 
 namespace Orvane {
 
@@ -28,12 +25,8 @@ void SetText(const pl::Ref<pl::Text>& label, const std::string& text) {
 }
 
 void Shoulders(bool& r1, bool& l1) {
-#ifdef POWDERLINE_CHOOSER_HAS_OINPUT
   r1 = oInput::R1;
   l1 = oInput::L1;
-#else
-  r1 = l1 = false;
-#endif
 }
 
 }  // namespace

@@ -7,10 +7,7 @@
 #include "platform/ui/TweenAnimation.h"
 #include "ui/MenuControl.h"
 #include "ui/ScreenRefs.h"
-#if __has_include("input/oInput.h")
 #include "input/oInput.h"
-#define POWDERLINE_GRABS_HAVE_OINPUT 1
-#endif
 
 namespace Orvane {
 
@@ -22,12 +19,10 @@ struct FaceButtons {
 
 FaceButtons ReadFaceButtons() {
   FaceButtons f;
-#ifdef POWDERLINE_GRABS_HAVE_OINPUT
   f.up = oInput::rightPadUp;
   f.right = oInput::rightPadRight;
   f.down = oInput::rightPadDown;
   f.left = oInput::rightPadLeft;
-#endif
   return f;
 }
 

@@ -5,10 +5,7 @@
 #include "platform/core/SceneManager.h"
 #include "platform/ui/RectTransform.h"
 #include "ui/ScreenRefs.h"
-#if __has_include("input/oInput.h")
 #include "input/oInput.h"
-#define POWDERLINE_GRID_HAS_OINPUT 1
-#endif
 
 namespace Orvane {
 
@@ -26,14 +23,12 @@ void MissionUIParent::Start() {
 }
 
 void MissionUIParent::Update() {
-#ifdef POWDERLINE_GRID_HAS_OINPUT
   float dx = oInput::R1 ? -20.0f : oInput::L1 ? 20.0f : 0.0f;
   if (dx == 0) return;
   if (pl::RectTransform* rt = rectTransform.get())
     rt->setAnchoredPosition(rt->anchoredPosition() + pl::Vector2{dx, 0});
   else
     transform().Translate({dx, 0, 0});
-#endif
 }
 
 }  // namespace Orvane

@@ -5,10 +5,7 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Runtime.h"
 #include "ui/MenuControl.h"
-#if __has_include("input/oInput.h")
 #include "input/oInput.h"
-#define POWDERLINE_SCREENS_HAVE_OINPUT 1
-#endif
 
 namespace Orvane::ScreenRefs {
 
@@ -29,11 +26,7 @@ std::string Format(const std::string& id, const std::string& value) {
 }
 
 bool Gamepad() {
-#ifdef POWDERLINE_SCREENS_HAVE_OINPUT
   return oInput::gamepad;
-#else
-  return false;
-#endif
 }
 
 }  // namespace Orvane::ScreenRefs

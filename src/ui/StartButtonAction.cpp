@@ -3,10 +3,7 @@
 #include "platform/core/SceneData.h"
 #include "ui/MenuControl.h"
 #include "ui/ScreenRefs.h"
-#if __has_include("input/oInput.h")
 #include "input/oInput.h"
-#define POWDERLINE_START_HAS_OINPUT 1
-#endif
 
 namespace Orvane {
 
@@ -15,11 +12,7 @@ void StartButtonAction::Configure(pl::ComponentData& d) { d.Read("action", actio
 void StartButtonAction::OnEnable() { phase_ = Phase::WaitRelease; }
 
 void StartButtonAction::Update() {
-#ifdef POWDERLINE_START_HAS_OINPUT
   const bool held = oInput::Start;
-#else
-  const bool held = false;
-#endif
   switch (phase_) {
     case Phase::WaitRelease:
       if (!held) phase_ = Phase::WaitPress;
