@@ -14,9 +14,7 @@ void HintCrate::Configure(pl::ComponentData& d) {
   d.Read("score", score);
   d.Read("pickupDist", pickupDist);
   d.Read("missionPickup", missionPickup);
-  std::string clip;
-  d.Read("audioPickup", clip);
-  if (!clip.empty()) audioPickup = pl::AudioClip::Load(clip);
+  audioPickup = pl::AudioClip::Read(d, "audioPickup");
   d.Read("hide", hide);
 }
 

@@ -18,9 +18,7 @@ void Pickup::Configure(pl::ComponentData& d) {
   d.Read("pickupDist", pickupDist);
   d.Read("missionPickup", missionPickup);
   d.Read("showHint", showHint);
-  std::string clip;
-  d.Read("audioPickup", clip);
-  if (!clip.empty()) audioPickup = pl::AudioClip::Load(clip);
+  audioPickup = pl::AudioClip::Read(d, "audioPickup");
   d.Read("hide", hide);
   d.Read("rotateToGround", rotateToGround);
   d.Read("explosion", explosion);

@@ -41,15 +41,8 @@ void GameControl::Configure(pl::ComponentData& d) {
   d.Read("steerOnly", steerOnly);
   d.Read("social", social);
   d.Read("hintCollection", hintCollection);
-  std::string clip;
-  if (d.Has("soundBuy")) {
-    d.Read("soundBuy", clip);
-    soundBuy = pl::AudioClip::Load(clip);
-  }
-  if (d.Has("soundBonus")) {
-    d.Read("soundBonus", clip);
-    soundBonus = pl::AudioClip::Load(clip);
-  }
+  soundBuy = pl::AudioClip::Read(d, "soundBuy");
+  soundBonus = pl::AudioClip::Read(d, "soundBonus");
   d.Read("missions", missions);
   d.Read("boards", boards);
   d.Read("outfits", outfits);

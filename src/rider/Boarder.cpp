@@ -34,14 +34,9 @@ void Boarder::Configure(pl::ComponentData& d) {
   d.Read("forwardForce", forwardForce);
   d.Read("turnForce", turnForce);
   d.Read("maxVelocity", maxVelocity);
-  auto clip = [&d](const char* field, std::shared_ptr<pl::AudioClip>& out) {
-    std::string name;
-    d.Read(field, name);
-    if (!name.empty()) out = pl::AudioClip::Load(name);
-  };
-  clip("soundBoard", soundBoard);
-  clip("soundWipeout", soundWipeout);
-  clip("soundLand", soundLand);
+  soundBoard = pl::AudioClip::Read(d, "soundBoard");
+  soundWipeout = pl::AudioClip::Read(d, "soundWipeout");
+  soundLand = pl::AudioClip::Read(d, "soundLand");
   d.ReadRef("playerModel", playerModel);
   d.ReadRefs("myTrail", myTrail);
   d.Read("boardTrail", boardTrail);

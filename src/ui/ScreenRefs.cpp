@@ -10,10 +10,7 @@
 namespace Orvane::ScreenRefs {
 
 std::shared_ptr<pl::AudioClip> ReadClip(pl::ComponentData& d, const char* field) {
-  if (!d.Has(field)) return nullptr;
-  std::string name;
-  d.Read(field, name);
-  return name.empty() ? nullptr : pl::AudioClip::Load(name);
+  return pl::AudioClip::Read(d, field);
 }
 
 GameControl* FindGameControl() { return pl::FindObjectOfType<GameControl>(); }

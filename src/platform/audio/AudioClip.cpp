@@ -1,11 +1,19 @@
 #include "platform/audio/AudioClip.h"
 
+#include "platform/core/SceneData.h"
+
 #include "platform/audio/AudioDecoder.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
 
 namespace pl {
+
+std::shared_ptr<AudioClip> AudioClip::Read(ComponentData& data, const std::string& field) {
+  std::string name;
+  data.Read(field, name);
+  return name.empty() ? nullptr : Load(name);
+}
 
 std::shared_ptr<AudioClip> AudioClip::Load(const std::string& name) {
   Runtime* r = Runtime::TryCurrent();

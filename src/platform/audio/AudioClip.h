@@ -10,8 +10,12 @@
 
 namespace pl {
 
+class ComponentData;
+
 class AudioClip {
  public:
+  // The clip a scene-data field names; null when the field is absent or "".
+  static std::shared_ptr<AudioClip> Read(ComponentData& data, const std::string& field);
   // Null (and one log line per name) when neither file exists or decodes.
   static std::shared_ptr<AudioClip> Load(const std::string& name);
   // A clip from OGG Vorbis or RIFF WAV bytes (told apart by their header);
