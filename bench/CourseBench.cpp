@@ -33,7 +33,7 @@ namespace {
 
 // The controller's fields without its start-up sequence or clock: the ride
 // simply runs.
-class RidingControl : public Orvane::GameControl {
+class RidingControl : public powderline::GameControl {
  public:
   void Awake() override {}
   void Start() override {}
@@ -47,7 +47,7 @@ struct Game {
     opt.headless = headless;
     std::string error;
     ok = pl::Engine::Setup(runtime, opt, &error);
-    Orvane::GameModule::Register(runtime.registry());
+    powderline::GameModule::Register(runtime.registry());
     runtime.scenes().LoadBuildList();
     pl::GameObject* obj = runtime.world().CreateObject("GameControl");
     auto* gc = obj->AddComponent<RidingControl>();
@@ -74,12 +74,12 @@ BENCHMARK(BM_LoadMission01)->Unit(benchmark::kMillisecond);
 void BM_GenerateCourse(benchmark::State& state) {
   Game game(true);
   if (!game.Load()) return state.SkipWithError("mission01 did not load");
-  Orvane::CourseSettings settings = pl::FindObjectOfType<Orvane::CourseGenerator>()->settings;
+  powderline::CourseSettings settings = pl::FindObjectOfType<powderline::CourseGenerator>()->settings;
   for (auto _ : state) {
-    Orvane::CourseShape shape(settings);
-    Orvane::CourseTheme theme = Orvane::CourseTheme::Named(settings.theme);
-    Orvane::CourseLayout layout = Orvane::CourseLayout::Build(settings, shape, theme);
-    Orvane::CourseMeshes meshes(layout, shape, theme);
+    powderline::CourseShape shape(settings);
+    powderline::CourseTheme theme = powderline::CourseTheme::Named(settings.theme);
+    powderline::CourseLayout layout = powderline::CourseLayout::Build(settings, shape, theme);
+    powderline::CourseMeshes meshes(layout, shape, theme);
     benchmark::DoNotOptimize(meshes.terrainCollider().vertices.data());
   }
 }

@@ -13,7 +13,7 @@
 
 #include "game/GameControl.h"
 #include "game/GameModule.h"
-#include "input/oInput.h"
+#include "input/InputState.h"
 #include "platform/app/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
@@ -26,7 +26,7 @@ namespace {
 
 std::atomic<long long> gAllocations{0};
 
-class BenchControl : public Orvane::GameControl {
+class BenchControl : public powderline::GameControl {
  public:
   void Awake() override {}
   void Start() override {}
@@ -35,15 +35,15 @@ class BenchControl : public Orvane::GameControl {
 
 struct Ride {
   pl::Runtime runtime{pl::Runtime::Options{true, 1}};
-  Orvane::Boarder* rider = nullptr;
+  powderline::Boarder* rider = nullptr;
   Ride() {
     pl::Log::SetSink([](std::string_view) {});
     pl::EngineOptions options;
     std::string error;
     pl::Engine::Setup(runtime, options, &error);
-    Orvane::GameModule::Register(runtime.registry());
-    Orvane::oInput::ResetState();
-    Orvane::oInput::Initialize();
+    powderline::GameModule::Register(runtime.registry());
+    powderline::InputState::ResetState();
+    powderline::InputState::Initialize();
     pl::GameObject* gc = runtime.world().CreateObject("GameControl");
     auto* control = gc->AddComponent<BenchControl>();
     pl::DontDestroyOnLoad(gc);
@@ -51,10 +51,10 @@ struct Ride {
     control->activeGrabs = {"indy", "melon", "mute", "tail_grab"};
     runtime.scenes().LoadSceneNow("rider_test");
     runtime.RunFrame();
-    rider = pl::FindObjectOfType<Orvane::Boarder>();
+    rider = pl::FindObjectOfType<powderline::Boarder>();
   }
   ~Ride() {
-    Orvane::oInput::ResetState();
+    powderline::InputState::ResetState();
     pl::Log::SetSink(nullptr);
   }
   // A carve left and right every two seconds, so the trail and spray work.

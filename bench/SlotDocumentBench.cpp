@@ -6,8 +6,8 @@
 
 namespace {
 
-Orvane::SlotContent FullSlot() {
-  Orvane::SlotContent c;
+powderline::SlotContent FullSlot() {
+  powderline::SlotContent c;
   c.tokens = 123456;
   c.missions.assign(30, 1);
   c.scores.assign(30, 98765);
@@ -22,15 +22,15 @@ Orvane::SlotContent FullSlot() {
 }
 
 void BM_SlotWrite(benchmark::State& state) {
-  Orvane::SlotContent c = FullSlot();
-  for (auto _ : state) benchmark::DoNotOptimize(Orvane::SlotDocument::Write(c));
+  powderline::SlotContent c = FullSlot();
+  for (auto _ : state) benchmark::DoNotOptimize(powderline::SlotDocument::Write(c));
 }
 BENCHMARK(BM_SlotWrite);
 
 void BM_SlotRead(benchmark::State& state) {
-  const std::string text = Orvane::SlotDocument::Write(FullSlot());
-  Orvane::SlotContent c = FullSlot();
-  for (auto _ : state) benchmark::DoNotOptimize(Orvane::SlotDocument::Read(text, c));
+  const std::string text = powderline::SlotDocument::Write(FullSlot());
+  powderline::SlotContent c = FullSlot();
+  for (auto _ : state) benchmark::DoNotOptimize(powderline::SlotDocument::Read(text, c));
 }
 BENCHMARK(BM_SlotRead);
 

@@ -3,7 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "localisation/TranslationParser.h"
-#include "localisation/oTranslate.h"
+#include "localisation/Translator.h"
 #include "platform/core/Resources.h"
 #include "platform/core/Runtime.h"
 
@@ -17,8 +17,8 @@ void BM_ParseLanguage(benchmark::State& state) {
     return;
   }
   for (auto _ : state) {
-    Orvane::TranslationParser::Table table;
-    Orvane::TranslationParser::Parse(*text, table);
+    powderline::TranslationParser::Table table;
+    powderline::TranslationParser::Parse(*text, table);
     benchmark::DoNotOptimize(table);
   }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text->size()));
@@ -28,23 +28,23 @@ BENCHMARK(BM_ParseLanguage)->Arg(0)->Arg(1);
 
 void BM_ChangeLanguage(benchmark::State& state) {
   pl::Runtime rt;
-  Orvane::oTranslate::ResetForTests();
-  Orvane::oTranslate::Initialize(nullptr, nullptr, "");
+  powderline::Translator::ResetForTests();
+  powderline::Translator::Initialize(nullptr, nullptr, "");
   bool flip = false;
-  for (auto _ : state) Orvane::oTranslate::ChangeLanguage((flip = !flip) ? "German" : "English");
-  Orvane::oTranslate::ResetForTests();
+  for (auto _ : state) powderline::Translator::ChangeLanguage((flip = !flip) ? "German" : "English");
+  powderline::Translator::ResetForTests();
 }
 BENCHMARK(BM_ChangeLanguage);
 
 void BM_Translate(benchmark::State& state) {
   pl::Runtime rt;
-  Orvane::oTranslate::ResetForTests();
-  Orvane::oTranslate::Initialize(nullptr, nullptr, "");
-  Orvane::oTranslate::ChangeLanguage("English");
+  powderline::Translator::ResetForTests();
+  powderline::Translator::Initialize(nullptr, nullptr, "");
+  powderline::Translator::ChangeLanguage("English");
   const std::string id = state.range(0) == 0 ? "dont_land_on_head" : "no_such_text_id";
-  for (auto _ : state) benchmark::DoNotOptimize(Orvane::oTranslate::Translate(id));
+  for (auto _ : state) benchmark::DoNotOptimize(powderline::Translator::Translate(id));
   state.SetLabel(state.range(0) == 0 ? "found" : "missing");
-  Orvane::oTranslate::ResetForTests();
+  powderline::Translator::ResetForTests();
 }
 BENCHMARK(BM_Translate)->Arg(0)->Arg(1);
 

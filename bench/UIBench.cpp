@@ -34,7 +34,7 @@ struct Menu {
     pl::EngineOptions opt;
     std::string error;
     pl::Engine::Setup(runtime, opt, &error);
-    Orvane::GameModule::Register(runtime.registry());
+    powderline::GameModule::Register(runtime.registry());
     std::string children;
     for (int i = 0; i < 60; ++i) {
       int col = i % 4, row = i / 4;

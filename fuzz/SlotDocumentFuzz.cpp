@@ -11,8 +11,8 @@
 
 namespace {
 
-Orvane::SlotContent Starting() {
-  Orvane::SlotContent c;
+powderline::SlotContent Starting() {
+  powderline::SlotContent c;
   c.tokens = 900;
   c.missions = {1, 0, 0};
   c.scores = {0, 0, 0};
@@ -31,9 +31,9 @@ void Check(bool ok) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string_view text(reinterpret_cast<const char*>(data), size);
-  Orvane::SlotContent c = Starting();
-  const Orvane::SlotContent before = c;
-  Orvane::SlotDocument::Read(text, c);
+  powderline::SlotContent c = Starting();
+  const powderline::SlotContent before = c;
+  powderline::SlotDocument::Read(text, c);
 
   Check(c.missions.size() == before.missions.size() && c.scores.size() == before.scores.size() &&
         c.medals.size() == before.medals.size() && c.boards.size() == before.boards.size() &&
@@ -41,8 +41,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Check(c.activeBoard >= 0 && static_cast<size_t>(c.activeBoard) < c.boards.size());
   Check(c.activeOutfit >= 0 && static_cast<size_t>(c.activeOutfit) < c.outfits.size());
 
-  Orvane::SlotContent again = Starting();
-  auto report = Orvane::SlotDocument::Read(Orvane::SlotDocument::Write(c), again);
+  powderline::SlotContent again = Starting();
+  auto report = powderline::SlotDocument::Read(powderline::SlotDocument::Write(c), again);
   Check(report.complete());
   Check(again.tokens == c.tokens && again.missions == c.missions && again.scores == c.scores &&
         again.medals == c.medals && again.boards == c.boards && again.outfits == c.outfits && again.grabs == c.grabs);

@@ -10,8 +10,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string_view text(reinterpret_cast<const char*>(data), size);
-  Orvane::TranslationParser::Table table;
-  Orvane::TranslationParser::Parse(text, table, [](const std::string&) {});
+  powderline::TranslationParser::Table table;
+  powderline::TranslationParser::Parse(text, table, [](const std::string&) {});
   std::string fault = pltest::TranslationTableFault(text, table);
   if (!fault.empty()) {
     std::fprintf(stderr, "translation table fault: %s\n", fault.c_str());

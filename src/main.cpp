@@ -35,7 +35,7 @@ int Run(const Args& args) {
     pl::Log::Write("powderline: " + error);
     return 1;
   }
-  Orvane::GameModule::Register(runtime.registry());
+  powderline::GameModule::Register(runtime.registry());
 
   pl::SceneManager& scenes = runtime.scenes();
   if (!scenes.LoadBuildList() || scenes.buildList().empty()) {

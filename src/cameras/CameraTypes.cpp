@@ -1,13 +1,13 @@
 #include "cameras/CameraTypes.h"
 
 #include "cameras/MenuCamera.h"
-#include "cameras/iPhoneCamera.h"
+#include "cameras/ChaseCamera.h"
 
-namespace Orvane {
+namespace powderline {
 
 void CameraTypes::Register(pl::ComponentRegistry& r) {
-  r.Register<iPhoneCamera>("iPhoneCamera");
+  r.Register<ChaseCamera>("ChaseCamera");
   r.Register<MenuCamera>("MenuCamera");
 }
 
-}  // namespace Orvane
+}  // namespace powderline

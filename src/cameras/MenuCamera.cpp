@@ -8,7 +8,7 @@
 #include "platform/core/Screen.h"
 #include "platform/input/DeviceInput.h"
 
-namespace Orvane {
+namespace powderline {
 
 int MenuCamera::ChooseTarget(const std::string& menu, int screenHeight) {
   if (menu == "Boards" || menu == "Outfits") return 1;
@@ -26,7 +26,7 @@ void MenuCamera::Awake() { myOrigin = transform().position(); }
 
 void MenuCamera::Start() {
   gameControl = pl::FindObjectOfType<GameControl>();
-  myPlayer = pl::GameObject::Find("VorlyBoarder");
+  myPlayer = pl::GameObject::Find("MenuRider");
   GameControl* gc = gameControl.get();
   if (gc && !gc->musicOff)
     if (auto* music = gameObject().GetComponent<pl::AudioSource>()) music->Play();
@@ -69,4 +69,4 @@ void MenuCamera::LateUpdate() {
     me.setRotation(pl::Quaternion::Slerp(before, me.rotation(), pl::Mathf::Clamp01(pl::Time::deltaTime() * 10.0f)));
 }
 
-}  // namespace Orvane
+}  // namespace powderline

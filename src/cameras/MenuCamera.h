@@ -1,5 +1,5 @@
 #pragma once
-// The camera of the title scene, where the menu rider ("VorlyBoarder") stands
+// The camera of the title scene, where the menu rider ("MenuRider") stands
 // in front of the menus. After every frame it picks a look-at point from the
 // current menu name, turns to a new point over one second of real time,
 // sways with the device's tilt about where it started, and turns the rider
@@ -19,7 +19,7 @@
 #include "platform/core/Math.h"
 #include "platform/core/Object.h"
 
-namespace Orvane {
+namespace powderline {
 
 class GameControl;
 
@@ -52,4 +52,4 @@ class MenuCamera : public pl::Component {
   float changeTime = 0;  // real time of the last change of targetID
 };
 
-}  // namespace Orvane
+}  // namespace powderline

@@ -2,8 +2,8 @@
 
 #include "course/FaceCamera.h"
 
-namespace Orvane {
+namespace powderline {
 
 void AlwaysFaceCamera::Update() { FaceCamera::TurnHeading(transform(), origEulerAngles); }
 
-}  // namespace Orvane
+}  // namespace powderline

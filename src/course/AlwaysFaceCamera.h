@@ -4,7 +4,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 
-namespace Orvane {
+namespace powderline {
 
 class AlwaysFaceCamera : public pl::Component {
  public:
@@ -14,4 +14,4 @@ class AlwaysFaceCamera : public pl::Component {
   pl::Vector3 origEulerAngles;
 };
 
-}  // namespace Orvane
+}  // namespace powderline

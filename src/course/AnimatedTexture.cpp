@@ -8,7 +8,7 @@
 #include "platform/core/SceneData.h"
 #include "platform/render/Renderer.h"
 
-namespace Orvane {
+namespace powderline {
 
 void AnimatedTexture::Configure(pl::ComponentData& d) {
   d.Read("alwaysFaceCamera", alwaysFaceCamera);
@@ -44,4 +44,4 @@ void AnimatedTexture::Update() {
   }
 }
 
-}  // namespace Orvane
+}  // namespace powderline

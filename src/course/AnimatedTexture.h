@@ -12,7 +12,7 @@ namespace pl {
 class Renderer;
 }
 
-namespace Orvane {
+namespace powderline {
 
 class AnimatedTexture : public pl::Component {
  public:
@@ -40,4 +40,4 @@ class AnimatedTexture : public pl::Component {
   float timeOffset = 0;  // game time at the first frame
 };
 
-}  // namespace Orvane
+}  // namespace powderline

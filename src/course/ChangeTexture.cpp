@@ -4,7 +4,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/render/Texture.h"
 
-namespace Orvane {
+namespace powderline {
 
 void ChangeTexture::Awake() {
   OnMessage("changeTexture", [this](const pl::Message& m) { changeTexture(pl::Texture::Load(m.asString())); });
@@ -16,4 +16,4 @@ void ChangeTexture::changeTexture(const std::shared_ptr<pl::Texture>& whichTextu
   if (pl::Material* m = r->material()) m->mainTexture = whichTexture;
 }
 
-}  // namespace Orvane
+}  // namespace powderline

@@ -10,7 +10,7 @@ namespace pl {
 class Texture;
 }
 
-namespace Orvane {
+namespace powderline {
 
 class ChangeTexture : public pl::Component {
  public:
@@ -18,4 +18,4 @@ class ChangeTexture : public pl::Component {
   void changeTexture(const std::shared_ptr<pl::Texture>& whichTexture);
 };
 
-}  // namespace Orvane
+}  // namespace powderline

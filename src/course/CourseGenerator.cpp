@@ -16,7 +16,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Texture.h"
 
-namespace Orvane {
+namespace powderline {
 
 using pl::Vector3;
 
@@ -179,4 +179,4 @@ void CourseGenerator::MakeItems() {
   }
 }
 
-}  // namespace Orvane
+}  // namespace powderline

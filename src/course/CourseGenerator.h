@@ -25,7 +25,7 @@ class Material;
 struct MeshData;
 }  // namespace pl
 
-namespace Orvane {
+namespace powderline {
 
 class CourseGenerator : public pl::Component {
  public:
@@ -58,4 +58,4 @@ class CourseGenerator : public pl::Component {
   int drawn_ = 0;
 };
 
-}  // namespace Orvane
+}  // namespace powderline

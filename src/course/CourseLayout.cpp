@@ -5,7 +5,7 @@
 
 #include "course/CourseRandom.h"
 
-namespace Orvane {
+namespace powderline {
 
 namespace {
 
@@ -220,4 +220,4 @@ uint64_t CourseLayout::Digest() const {
   return h;
 }
 
-}  // namespace Orvane
+}  // namespace powderline

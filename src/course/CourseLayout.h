@@ -16,7 +16,7 @@
 #include "course/CourseTheme.h"
 #include "platform/core/Math.h"
 
-namespace Orvane {
+namespace powderline {
 
 struct CourseLayout {
   enum class RampKind { Kicker, Table };
@@ -70,4 +70,4 @@ struct CourseLayout {
   uint64_t Digest() const;
 };
 
-}  // namespace Orvane
+}  // namespace powderline

@@ -7,7 +7,7 @@
 
 #include "platform/render/MeshBuilder.h"
 
-namespace Orvane {
+namespace powderline {
 
 using pl::Color;
 using pl::MeshData;
@@ -238,4 +238,4 @@ std::vector<CourseMeshes::Piece> CourseMeshes::TakePieces() {
   return out;
 }
 
-}  // namespace Orvane
+}  // namespace powderline

@@ -17,7 +17,7 @@
 #include "course/CourseTheme.h"
 #include "platform/core/MeshData.h"
 
-namespace Orvane {
+namespace powderline {
 
 class CourseMeshes {
  public:
@@ -71,4 +71,4 @@ class CourseMeshes {
   std::vector<std::array<pl::MeshData, SurfaceCount>> chunks_;
 };
 
-}  // namespace Orvane
+}  // namespace powderline

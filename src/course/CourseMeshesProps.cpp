@@ -5,7 +5,7 @@
 #include "course/CourseMeshes.h"
 #include "platform/render/MeshBuilder.h"
 
-namespace Orvane {
+namespace powderline {
 
 using pl::Color;
 using pl::Matrix4x4;
@@ -164,4 +164,4 @@ void CourseMeshes::BuildDecor() {
   }
 }
 
-}  // namespace Orvane
+}  // namespace powderline

@@ -4,7 +4,7 @@
 // standard library.
 #include <cstdint>
 
-namespace Orvane {
+namespace powderline {
 
 class CourseRandom {
  public:
@@ -26,4 +26,4 @@ class CourseRandom {
   uint64_t state_;
 };
 
-}  // namespace Orvane
+}  // namespace powderline

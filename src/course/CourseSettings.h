@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace Orvane {
+namespace powderline {
 
 // One placed feature of the course, from the scene's "features" list:
 //   {"kind": "kicker", "z": 120, "x": 0}
@@ -50,4 +50,4 @@ struct CourseSettings {
   std::string hintPrefab = "HintPickup";
 };
 
-}  // namespace Orvane
+}  // namespace powderline

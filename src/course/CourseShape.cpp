@@ -4,7 +4,7 @@
 
 #include "course/CourseRandom.h"
 
-namespace Orvane {
+namespace powderline {
 
 CourseShape::CourseShape(const CourseSettings& s)
     : length_(s.loopLength > 1 ? s.loopLength : 1),
@@ -63,4 +63,4 @@ pl::Vector3 CourseShape::Normal(float x, float z) const {
   return pl::Vector3{-dx, 1.0f, -dz}.normalized();
 }
 
-}  // namespace Orvane
+}  // namespace powderline

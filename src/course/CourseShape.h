@@ -13,7 +13,7 @@
 #include "course/CourseSettings.h"
 #include "platform/core/Math.h"
 
-namespace Orvane {
+namespace powderline {
 
 class CourseShape {
  public:
@@ -47,4 +47,4 @@ class CourseShape {
   std::array<Wave, kBumps> bumps_;
 };
 
-}  // namespace Orvane
+}  // namespace powderline

@@ -1,6 +1,6 @@
 #include "course/CourseTheme.h"
 
-namespace Orvane {
+namespace powderline {
 
 CourseTheme CourseTheme::Named(const std::string& name) {
   CourseTheme t;
@@ -39,4 +39,4 @@ CourseTheme CourseTheme::Named(const std::string& name) {
   return t;
 }
 
-}  // namespace Orvane
+}  // namespace powderline

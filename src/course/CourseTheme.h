@@ -6,7 +6,7 @@
 
 #include "platform/core/Math.h"
 
-namespace Orvane {
+namespace powderline {
 
 struct CourseTheme {
   std::string name = "alpine";
@@ -29,4 +29,4 @@ struct CourseTheme {
   static CourseTheme Named(const std::string& name);
 };
 
-}  // namespace Orvane
+}  // namespace powderline

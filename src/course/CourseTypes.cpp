@@ -10,7 +10,7 @@
 #include "course/Pickup.h"
 #include "course/RotateToGround.h"
 
-namespace Orvane {
+namespace powderline {
 
 void CourseTypes::Register(pl::ComponentRegistry& r) {
   r.Register<Pickup>("Pickup");
@@ -24,4 +24,4 @@ void CourseTypes::Register(pl::ComponentRegistry& r) {
   r.Register<CourseGenerator>("CourseGenerator");
 }
 
-}  // namespace Orvane
+}  // namespace powderline

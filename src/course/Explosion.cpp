@@ -2,8 +2,8 @@
 
 #include "platform/core/Runtime.h"
 
-namespace Orvane {
+namespace powderline {
 
 void Explosion::Start() { pl::Destroy(&gameObject(), kLifetime); }
 
-}  // namespace Orvane
+}  // namespace powderline

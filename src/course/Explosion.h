@@ -3,7 +3,7 @@
 // half a second of game time after its first frame.
 #include "platform/core/Component.h"
 
-namespace Orvane {
+namespace powderline {
 
 class Explosion : public pl::Component {
  public:
@@ -11,4 +11,4 @@ class Explosion : public pl::Component {
   void Start() override;
 };
 
-}  // namespace Orvane
+}  // namespace powderline

@@ -4,7 +4,7 @@
 #include "platform/core/Transform.h"
 #include "platform/render/Camera.h"
 
-namespace Orvane {
+namespace powderline {
 
 void FaceCamera::TurnHeading(pl::Transform& t, pl::Vector3& saved) {
   pl::Camera* cam = pl::Camera::main();
@@ -14,4 +14,4 @@ void FaceCamera::TurnHeading(pl::Transform& t, pl::Vector3& saved) {
   t.setEulerAngles({saved.x, t.eulerAngles().y, saved.z});
 }
 
-}  // namespace Orvane
+}  // namespace powderline

@@ -8,11 +8,11 @@ namespace pl {
 class Transform;
 }
 
-namespace Orvane {
+namespace powderline {
 
 struct FaceCamera {
   // `saved` receives the angles read before the turn. No main camera: no turn.
   static void TurnHeading(pl::Transform& t, pl::Vector3& saved);
 };
 
-}  // namespace Orvane
+}  // namespace powderline

@@ -3,7 +3,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/render/Camera.h"
 
-namespace Orvane {
+namespace powderline {
 
 void FlareTrackCamera::Start() {
   pl::Camera* cam = pl::Camera::main();
@@ -16,4 +16,4 @@ void FlareTrackCamera::Update() {
   if (pl::GameObject* cam = targetTransform.get()) transform().setPosition(cam->transform().position() + offset);
 }
 
-}  // namespace Orvane
+}  // namespace powderline

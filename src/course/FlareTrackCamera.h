@@ -5,7 +5,7 @@
 #include "platform/core/Math.h"
 #include "platform/core/Object.h"
 
-namespace Orvane {
+namespace powderline {
 
 class FlareTrackCamera : public pl::Component {
  public:
@@ -17,4 +17,4 @@ class FlareTrackCamera : public pl::Component {
   pl::Ref<pl::GameObject> targetTransform;  // the camera's object
 };
 
-}  // namespace Orvane
+}  // namespace powderline

@@ -7,7 +7,7 @@
 #include "platform/core/Resources.h"
 #include "platform/core/Runtime.h"
 
-namespace Orvane {
+namespace powderline {
 
 namespace {
 
@@ -89,4 +89,4 @@ std::shared_ptr<const HintCollection> HintCollection::Load(const std::string& na
 
 void HintCollection::ClearCache() { Cache().clear(); }
 
-}  // namespace Orvane
+}  // namespace powderline

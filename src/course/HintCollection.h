@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-namespace Orvane {
+namespace powderline {
 
 class HintCollection {
  public:
@@ -40,4 +40,4 @@ class HintCollection {
   static void ClearCache();
 };
 
-}  // namespace Orvane
+}  // namespace powderline

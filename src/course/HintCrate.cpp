@@ -7,7 +7,7 @@
 #include "platform/core/Runtime.h"
 #include "platform/core/SceneData.h"
 
-namespace Orvane {
+namespace powderline {
 
 void HintCrate::Configure(pl::ComponentData& d) {
   d.Read("spinVector", spinVector);
@@ -48,4 +48,4 @@ void HintCrate::Update() {
   if (hide) Raise(-kHideDepth);
 }
 
-}  // namespace Orvane
+}  // namespace powderline

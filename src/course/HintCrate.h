@@ -13,7 +13,7 @@ namespace pl {
 class AudioClip;
 }
 
-namespace Orvane {
+namespace powderline {
 
 class GameControl;
 
@@ -46,4 +46,4 @@ class HintCrate : public pl::Component {
   int pickupCount = 0;
 };
 
-}  // namespace Orvane
+}  // namespace powderline

@@ -9,7 +9,7 @@
 #include "platform/core/SceneManager.h"
 #include "platform/render/TextMesh.h"
 
-namespace Orvane {
+namespace powderline {
 
 void Pickup::Configure(pl::ComponentData& d) {
   d.Read("steerOnlyHeightOffset", steerOnlyHeightOffset);
@@ -117,4 +117,4 @@ void Pickup::Collect() {
   if (hide) Raise(-kHideDepth);
 }
 
-}  // namespace Orvane
+}  // namespace powderline

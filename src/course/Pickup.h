@@ -21,7 +21,7 @@ class AudioClip;
 class TextMesh;
 }  // namespace pl
 
-namespace Orvane {
+namespace powderline {
 
 class GameControl;
 
@@ -72,4 +72,4 @@ class Pickup : public pl::Component {
   pl::Vector3 origEulerAngles;
 };
 
-}  // namespace Orvane
+}  // namespace powderline

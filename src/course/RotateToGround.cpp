@@ -3,7 +3,7 @@
 #include "platform/core/Runtime.h"
 #include "platform/core/Transform.h"
 
-namespace Orvane {
+namespace powderline {
 
 void RotateToGround::Awake() { pivotPoint = transform().position(); }
 
@@ -17,4 +17,4 @@ void RotateToGround::Update() {
   if (step > 0.0f) transform().RotateAround(pivotPoint, pl::Vector3::right(), step);
 }
 
-}  // namespace Orvane
+}  // namespace powderline

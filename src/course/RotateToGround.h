@@ -6,7 +6,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 
-namespace Orvane {
+namespace powderline {
 
 class RotateToGround : public pl::Component {
  public:
@@ -19,4 +19,4 @@ class RotateToGround : public pl::Component {
   pl::Vector3 pivotPoint;  // world position at creation
 };
 
-}  // namespace Orvane
+}  // namespace powderline

@@ -27,7 +27,7 @@
 #include "platform/ui/Font.h"
 #include "ui/FadeInOut.h"
 
-namespace Orvane {
+namespace powderline {
 
 using pl::Runtime;
 using pl::Time;
@@ -254,4 +254,4 @@ std::string GameControl::GetQuickStartLevel() {
   return "";
 }
 
-}  // namespace Orvane
+}  // namespace powderline

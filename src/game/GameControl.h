@@ -34,7 +34,7 @@ class Font;
 struct LocalDate;
 }  // namespace pl
 
-namespace Orvane {
+namespace powderline {
 
 class GameControl : public pl::Component {
  public:
@@ -84,7 +84,7 @@ class GameControl : public pl::Component {
   int gameSlot = 0;
   std::string hintMessage;
   std::string bonusGrab;
-  std::string missionWord = "VORLY";
+  std::string missionWord = "POWDER";
   int hintCounter = 0;  // frames left to show hintMessage
   int bonusStartMultiplier = 1;
   int totalScore = 0;
@@ -250,4 +250,4 @@ class GameControl : public pl::Component {
   float quitMoment_ = 0;
 };
 
-}  // namespace Orvane
+}  // namespace powderline

@@ -4,7 +4,7 @@
 #include "persistence/SettingsKeys.h"
 #include "platform/core/Runtime.h"
 
-namespace Orvane {
+namespace powderline {
 
 std::string GameControl::GetData(const std::string& whichData) const {
   if (whichData == "version")
@@ -23,4 +23,4 @@ std::string GameControl::GetData(const std::string& whichData) const {
 
 bool GameControl::GetActive(const std::string& whichData) const { return whichData == "steer_only" && steerOnly; }
 
-}  // namespace Orvane
+}  // namespace powderline

@@ -6,10 +6,10 @@
 #include "game/MissionRider.h"
 #include "game/NamedComponents.h"
 #include "game/TextFormat.h"
-#include "localisation/oTranslate.h"
-#include "promo/oAds.h"
-#include "services/oInfinity.h"
-#include "input/oInput.h"
+#include "localisation/Translator.h"
+#include "promo/PromoVideos.h"
+#include "services/PlayStats.h"
+#include "input/InputState.h"
 #include "platform/anim/Animation.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Runtime.h"
@@ -17,19 +17,19 @@
 #include "platform/render/Renderer.h"
 #include "platform/render/Texture.h"
 
-namespace Orvane {
+namespace powderline {
 
 std::string GameControl::Translate(const std::string& id) { return TextFormat::Translate(id); }
 
 void GameControl::InitNeighbours() {
-  oInput::Initialize();
-  oInput::UseTilt(true);
-  oTranslate::Initialize(englishFont, otherFont, "");
+  InputState::Initialize();
+  InputState::UseTilt(true);
+  Translator::Initialize(englishFont, otherFont, "");
 }
 
-void GameControl::InitAnalytics() { ::oInfinity::Initialize(); }
+void GameControl::InitAnalytics() { ::PlayStats::Initialize(); }
 
-std::string GameControl::CurrentLanguage() const { return oTranslate::language; }
+std::string GameControl::CurrentLanguage() const { return Translator::language; }
 
 static pl::Component* Menu(pl::Ref<pl::Component>& ref) {
   if (!ref) ref = NamedComponents::Find("MenuControl");
@@ -81,17 +81,17 @@ void GameControl::DressModel(const std::string& objectName, const std::string& t
 }
 
 void GameControl::CrossFadeMenuRider(const std::string& clip, float fadeSeconds) {
-  pl::GameObject* rider = pl::GameObject::Find("VorlyBoarder");
+  pl::GameObject* rider = pl::GameObject::Find("MenuRider");
   if (auto* anim = rider ? rider->GetComponent<pl::Animation>() : nullptr) anim->CrossFade(clip, fadeSeconds);
 }
 
 void GameControl::SubscribeVideoEvents() {
   if (videoSubscribed_) return;
   pl::Ref<GameControl> self(this);
-  videoSuccessListener_ = ::oAds::onVideoSuccess.Add([self] {
+  videoSuccessListener_ = ::PromoVideos::onVideoSuccess.Add([self] {
     if (GameControl* gc = self.get()) gc->onVideoSuccess();
   });
-  videoFailedListener_ = ::oAds::onVideoFailed.Add([self] {
+  videoFailedListener_ = ::PromoVideos::onVideoFailed.Add([self] {
     if (GameControl* gc = self.get()) gc->onVideoFailed();
   });
   videoSubscribed_ = true;
@@ -99,19 +99,19 @@ void GameControl::SubscribeVideoEvents() {
 
 void GameControl::UnsubscribeVideoEvents() {
   if (!videoSubscribed_) return;
-  ::oAds::onVideoSuccess.Remove(videoSuccessListener_);
-  ::oAds::onVideoFailed.Remove(videoFailedListener_);
+  ::PromoVideos::onVideoSuccess.Remove(videoSuccessListener_);
+  ::PromoVideos::onVideoFailed.Remove(videoFailedListener_);
   videoSubscribed_ = false;
 }
 
-bool GameControl::VideoIsReady() { return ::oAds::VideoIsReady(); }
+bool GameControl::VideoIsReady() { return ::PromoVideos::VideoIsReady(); }
 
-void GameControl::VideoShow(const std::string& rewardID) { ::oAds::VideoShow(rewardID); }
+void GameControl::VideoShow(const std::string& rewardID) { ::PromoVideos::VideoShow(rewardID); }
 
-void GameControl::AnalyticsAdEnded() { ::oInfinity::AdEnded(); }
+void GameControl::AnalyticsAdEnded() { ::PlayStats::AdEnded(); }
 
 void GameControl::InputStartHeld(bool& held) {
-  held = oInput::Start;
+  held = InputState::Start;
 }
 
-}  // namespace Orvane
+}  // namespace powderline

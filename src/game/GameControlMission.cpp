@@ -22,7 +22,7 @@
 #include "platform/core/SceneManager.h"
 #include "ui/FadeInOut.h"
 
-namespace Orvane {
+namespace powderline {
 
 using pl::Runtime;
 using pl::Time;
@@ -254,4 +254,4 @@ void GameControl::SaveScore() {
   ReportLeaderboard("tokens", tokens);
 }
 
-}  // namespace Orvane
+}  // namespace powderline

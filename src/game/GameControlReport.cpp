@@ -4,7 +4,7 @@
 #include "platform/core/Report.h"
 #include "platform/core/Runtime.h"
 
-namespace Orvane {
+namespace powderline {
 
 void GameControl::AddReport() {
   pl::Runtime::Current().AddReportProvider("game", this, [this](pl::ReportObject& r) {
@@ -30,4 +30,4 @@ void GameControl::AddReport() {
   });
 }
 
-}  // namespace Orvane
+}  // namespace powderline

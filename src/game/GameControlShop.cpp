@@ -11,7 +11,7 @@
 #include "platform/core/Runtime.h"
 #include "platform/core/SceneManager.h"
 
-namespace Orvane {
+namespace powderline {
 
 namespace {
 
@@ -126,4 +126,4 @@ void GameControl::unlockAll() {
   if (GamePrefs* prefs = pl::FindObjectOfType<GamePrefs>()) prefs->UnlockPrefs();
 }
 
-}  // namespace Orvane
+}  // namespace powderline

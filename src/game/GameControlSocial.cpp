@@ -8,7 +8,7 @@
 #include "platform/services/GameService.h"
 #include "services/Achievements.h"
 
-namespace Orvane {
+namespace powderline {
 
 // The first board, the first outfit and the four starting grabs do not count.
 int GameControl::UnlockedItems() const {
@@ -41,7 +41,7 @@ void GameControl::ProcessAuthentication(bool success) {
 }
 
 void GameControl::ProcessScore(bool result) {
-  if (social) pl::Log::Write(std::string("GameCenter result: ") + (result ? "True" : "False"));
+  if (social) pl::Log::Write(std::string("Game service result: ") + (result ? "True" : "False"));
 }
 
 void GameControl::ReportLeaderboard(const std::string& suffix, int value) {
@@ -92,4 +92,4 @@ void GameControl::ShowRating() {
   if (store.GetInt(key, 0) == 0) store.SetInt(key, 1);
 }
 
-}  // namespace Orvane
+}  // namespace powderline

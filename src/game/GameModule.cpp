@@ -11,7 +11,7 @@
 #include "services/ServiceTypes.h"
 #include "ui/ScreenTypes.h"
 
-namespace Orvane {
+namespace powderline {
 
 void GameModule::Register(pl::ComponentRegistry& r) {
   GameTypes::Register(r);
@@ -26,4 +26,4 @@ void GameModule::Register(pl::ComponentRegistry& r) {
   ServiceTypes::Register(r);
 }
 
-}  // namespace Orvane
+}  // namespace powderline

@@ -2,11 +2,11 @@
 // Registers every game component type, folder by folder.
 #include "platform/core/ComponentRegistry.h"
 
-namespace Orvane {
+namespace powderline {
 
 class GameModule {
  public:
   static void Register(pl::ComponentRegistry& registry);
 };
 
-}  // namespace Orvane
+}  // namespace powderline

@@ -6,7 +6,7 @@
 #include "game/ToggleActive.h"
 #include "ui/FadeInOut.h"
 
-namespace Orvane {
+namespace powderline {
 
 void GameTypes::Register(pl::ComponentRegistry& r) {
   r.Register<GameControl>("GameControl");
@@ -18,4 +18,4 @@ void GameTypes::Register(pl::ComponentRegistry& r) {
   r.Register<FadeInOut>("FadeInOut");
 }
 
-}  // namespace Orvane
+}  // namespace powderline

@@ -5,7 +5,7 @@
 #include "platform/core/SceneData.h"
 #include "platform/ui/Text.h"
 
-namespace Orvane {
+namespace powderline {
 
 void GetData::Configure(pl::ComponentData& d) { d.Read("id", id); }
 
@@ -28,4 +28,4 @@ void GetData::UpdateUI() {
   if (pl::Text* label = text.get()) label->setText(gc->GetData(id));
 }
 
-}  // namespace Orvane
+}  // namespace powderline

@@ -12,7 +12,7 @@ namespace pl {
 class Text;
 }
 
-namespace Orvane {
+namespace powderline {
 
 class GameControl;
 
@@ -32,4 +32,4 @@ class GetData : public pl::Component {
   pl::Ref<pl::Text> text;
 };
 
-}  // namespace Orvane
+}  // namespace powderline

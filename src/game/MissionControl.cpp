@@ -9,7 +9,7 @@
 #include "platform/core/SceneData.h"
 #include "platform/core/SceneManager.h"
 
-namespace Orvane {
+namespace powderline {
 
 void MissionControl::Configure(pl::ComponentData& d) {
   d.Read("startMenu", startMenu);
@@ -72,4 +72,4 @@ void MissionControl::Start() {
   gc->targetScore = score;
 }
 
-}  // namespace Orvane
+}  // namespace powderline

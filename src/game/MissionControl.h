@@ -6,7 +6,7 @@
 
 #include "platform/core/Component.h"
 
-namespace Orvane {
+namespace powderline {
 
 class MissionControl : public pl::Component {
  public:
@@ -28,4 +28,4 @@ class MissionControl : public pl::Component {
   void Start() override;
 };
 
-}  // namespace Orvane
+}  // namespace powderline

@@ -5,7 +5,7 @@
 // a timed-out run only while the rider is neither airborne nor grinding.
 #include <string>
 
-namespace Orvane {
+namespace powderline {
 
 class MissionRider {
  public:
@@ -13,4 +13,4 @@ class MissionRider {
   virtual const std::string& riderAction() const = 0;
 };
 
-}  // namespace Orvane
+}  // namespace powderline

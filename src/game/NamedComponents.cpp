@@ -2,7 +2,7 @@
 
 #include "platform/core/Runtime.h"
 
-namespace Orvane {
+namespace powderline {
 
 pl::Component* NamedComponents::Find(const std::string& typeName) {
   for (auto& obj : pl::CurrentWorld().objects()) {
@@ -13,4 +13,4 @@ pl::Component* NamedComponents::Find(const std::string& typeName) {
   return nullptr;
 }
 
-}  // namespace Orvane
+}  // namespace powderline

@@ -6,7 +6,7 @@
 
 #include "platform/core/Component.h"
 
-namespace Orvane {
+namespace powderline {
 
 class NamedComponents {
  public:
@@ -14,4 +14,4 @@ class NamedComponents {
   static pl::Component* Find(const std::string& typeName);
 };
 
-}  // namespace Orvane
+}  // namespace powderline

@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "localisation/oTranslate.h"
+#include "localisation/Translator.h"
 
-namespace Orvane {
+namespace powderline {
 namespace {
 
 // Decodes one code point at `i` (advancing it); invalid bytes pass as themselves.
@@ -67,7 +67,7 @@ char32_t Upper(char32_t c, bool turkish) {
 
 }  // namespace
 
-std::string TextFormat::Translate(const std::string& id) { return oTranslate::Translate(id); }
+std::string TextFormat::Translate(const std::string& id) { return Translator::Translate(id); }
 
 std::string TextFormat::Format(std::string_view pattern, std::initializer_list<std::string> values) {
   std::vector<const std::string*> v;
@@ -104,7 +104,7 @@ std::string TextFormat::Format(std::string_view pattern, std::initializer_list<s
 std::string TextFormat::ToUpper(std::string_view s) {
   std::string out;
   out.reserve(s.size());
-  const bool turkish = oTranslate::language == "Turkish";
+  const bool turkish = Translator::language == "Turkish";
   for (size_t i = 0; i < s.size();) Append(out, Upper(Next(s, i), turkish));
   return out;
 }
@@ -115,4 +115,4 @@ size_t TextFormat::CharacterCount(std::string_view s) {
   return n;
 }
 
-}  // namespace Orvane
+}  // namespace powderline

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace Orvane {
+namespace powderline {
 
 class TextFormat {
  public:
@@ -22,4 +22,4 @@ class TextFormat {
   static size_t CharacterCount(std::string_view utf8);
 };
 
-}  // namespace Orvane
+}  // namespace powderline

@@ -4,7 +4,7 @@
 #include "platform/core/Runtime.h"
 #include "platform/core/SceneData.h"
 
-namespace Orvane {
+namespace powderline {
 
 void ToggleActive::Configure(pl::ComponentData& d) {
   d.Read("data", data);
@@ -27,4 +27,4 @@ void ToggleActive::AdjustActive() {
     if (pl::GameObject* obj = ref.get()) obj->SetActive(show);
 }
 
-}  // namespace Orvane
+}  // namespace powderline

@@ -9,7 +9,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Object.h"
 
-namespace Orvane {
+namespace powderline {
 
 class GameControl;
 
@@ -29,4 +29,4 @@ class ToggleActive : public pl::Component {
   pl::Ref<GameControl> gameControl;
 };
 
-}  // namespace Orvane
+}  // namespace powderline

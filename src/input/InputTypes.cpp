@@ -1,9 +1,9 @@
 #include "input/InputTypes.h"
 
-#include "input/oInput.h"
+#include "input/InputState.h"
 
-namespace Orvane {
+namespace powderline {
 
-void InputTypes::Register(pl::ComponentRegistry& r) { r.Register<oInput>("oInput"); }
+void InputTypes::Register(pl::ComponentRegistry& r) { r.Register<InputState>("InputState"); }
 
-}  // namespace Orvane
+}  // namespace powderline

@@ -2,11 +2,11 @@
 // Registers this folder's component types with the scene loader.
 #include "platform/core/ComponentRegistry.h"
 
-namespace Orvane {
+namespace powderline {
 
 class InputTypes {
  public:
   static void Register(pl::ComponentRegistry& registry);
 };
 
-}  // namespace Orvane
+}  // namespace powderline

@@ -1,7 +1,7 @@
 #include "localisation/LocalisationTypes.h"
 
-namespace Orvane {
+namespace powderline {
 
 void LocalisationTypes::Register(pl::ComponentRegistry&) {}
 
-}  // namespace Orvane
+}  // namespace powderline

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-namespace Orvane {
+namespace powderline {
 
 namespace {
 
@@ -86,4 +86,4 @@ void TranslationParser::Parse(std::string_view text, Table& table, const Duplica
   }
 }
 
-}  // namespace Orvane
+}  // namespace powderline

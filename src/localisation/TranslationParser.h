@@ -17,7 +17,7 @@
 #include <string_view>
 #include <unordered_map>
 
-namespace Orvane {
+namespace powderline {
 
 class TranslationParser {
  public:
@@ -31,4 +31,4 @@ class TranslationParser {
   static std::string_view Trim(std::string_view s);
 };
 
-}  // namespace Orvane
+}  // namespace powderline

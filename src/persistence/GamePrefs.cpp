@@ -11,7 +11,7 @@
 #include "platform/core/Runtime.h"
 #include "platform/core/SceneData.h"
 
-namespace Orvane {
+namespace powderline {
 
 void GamePrefs::Configure(pl::ComponentData& d) { d.Read("saveToFile", saveToFile); }
 
@@ -150,4 +150,4 @@ void GamePrefs::UnlockPrefs() {
   fill(gc->grabs, 4);
 }
 
-}  // namespace Orvane
+}  // namespace powderline

@@ -17,7 +17,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 
-namespace Orvane {
+namespace powderline {
 
 class GameControl;
 
@@ -51,4 +51,4 @@ class GamePrefs : public pl::Component {
   bool saveToFile = false;
 };
 
-}  // namespace Orvane
+}  // namespace powderline

@@ -2,8 +2,8 @@
 
 #include "persistence/GamePrefs.h"
 
-namespace Orvane {
+namespace powderline {
 
 void PersistenceTypes::Register(pl::ComponentRegistry& r) { r.Register<GamePrefs>("GamePrefs"); }
 
-}  // namespace Orvane
+}  // namespace powderline

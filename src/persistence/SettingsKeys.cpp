@@ -1,6 +1,6 @@
 #include "persistence/SettingsKeys.h"
 
-namespace Orvane {
+namespace powderline {
 
 std::string SettingsKeys::Slot(int slot) { return "/snowprefs" + std::to_string(slot) + ".txt"; }
 
@@ -10,4 +10,4 @@ std::string SettingsKeys::FreeRideScore(const std::string& sceneName) { return s
 
 std::string SettingsKeys::Review(const std::string& version) { return "review" + version; }
 
-}  // namespace Orvane
+}  // namespace powderline

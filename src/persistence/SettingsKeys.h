@@ -17,7 +17,7 @@
 //   oTranslate_systemLanguage   string  ""       device language when that choice was made
 #include <string>
 
-namespace Orvane {
+namespace powderline {
 
 class SettingsKeys {
  public:
@@ -41,4 +41,4 @@ class SettingsKeys {
   static std::string Review(const std::string& version);
 };
 
-}  // namespace Orvane
+}  // namespace powderline

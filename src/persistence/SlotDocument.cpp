@@ -4,7 +4,7 @@
 #include <charconv>
 #include <cstdint>
 
-namespace Orvane {
+namespace powderline {
 namespace {
 
 enum class Section { None, Tokens, Missions, Scores, Medals, Boards, Outfits, Grabs };
@@ -122,4 +122,4 @@ SlotReadReport SlotDocument::Read(std::string_view text, SlotContent& c) {
   return report;
 }
 
-}  // namespace Orvane
+}  // namespace powderline

@@ -19,7 +19,7 @@
 #include <string_view>
 #include <vector>
 
-namespace Orvane {
+namespace powderline {
 
 // The progress a slot carries, plus the in-use ids the reading finds.
 struct SlotContent {
@@ -45,4 +45,4 @@ class SlotDocument {
   static bool ParseNumber(std::string_view line, int& out);
 };
 
-}  // namespace Orvane
+}  // namespace powderline

@@ -1,13 +1,13 @@
 #include "promo/PromoTypes.h"
 
-#include "promo/oAdButtonInterface.h"
-#include "promo/oAds.h"
+#include "promo/PromoButton.h"
+#include "promo/PromoVideos.h"
 
-namespace Orvane {
+namespace powderline {
 
 void PromoTypes::Register(pl::ComponentRegistry& r) {
-  r.Register<oAds>("oAds");
-  r.Register<oAdButtonInterface>("oAdButtonInterface");
+  r.Register<PromoVideos>("PromoVideos");
+  r.Register<PromoButton>("PromoButton");
 }
 
-}  // namespace Orvane
+}  // namespace powderline

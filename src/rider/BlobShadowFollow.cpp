@@ -3,8 +3,8 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
 
-namespace Orvane {
+namespace powderline {
 
 void BlobShadowFollow::Awake() { pl::Destroy(&gameObject()); }
 
-}  // namespace Orvane
+}  // namespace powderline

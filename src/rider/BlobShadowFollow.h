@@ -3,7 +3,7 @@
 // the fields of ShadowFollow so old scenes still load.
 #include "rider/ShadowFollow.h"
 
-namespace Orvane {
+namespace powderline {
 
 class BlobShadowFollow : public ShadowFollow {
  public:
@@ -12,4 +12,4 @@ class BlobShadowFollow : public ShadowFollow {
   void LateUpdate() override {}
 };
 
-}  // namespace Orvane
+}  // namespace powderline

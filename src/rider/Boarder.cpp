@@ -3,8 +3,8 @@
 #include "rider/Boarder.h"
 
 #include "game/GameControl.h"
-#include "input/oInput.h"
-#include "localisation/oTranslate.h"
+#include "input/InputState.h"
+#include "localisation/Translator.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Log.h"
@@ -19,10 +19,10 @@
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/Renderer.h"
 #include "rider/BoarderAnimation.h"
-#include "rider/DontGoThruThings.h"
+#include "rider/TunnelGuard.h"
 #include "rider/Skidmarks.h"
 
-namespace Orvane {
+namespace powderline {
 
 using pl::Vector3;
 
@@ -239,7 +239,7 @@ void Boarder::FixedUpdate() {
 }
 
 void Boarder::TurnInput() {
-  myTurnInput = pl::Mathf::Clamp(oInput::leftJoyX, -1.0f, 1.0f);
+  myTurnInput = pl::Mathf::Clamp(InputState::leftJoyX, -1.0f, 1.0f);
   if (airborne()) myTurnInput *= 0.5f;
   if (myAction == "wipeout") myTurnInput = 0;
 }
@@ -322,7 +322,7 @@ void Boarder::SetPosition(Vector3 p) {
 void Boarder::Teleport(Vector3 p) {
   SetPosition(p);
   // The tunnelling guard must not take the jump for a crossing.
-  if (auto* guard = GetComponent<DontGoThruThings>()) guard->previousPosition = p;
+  if (auto* guard = GetComponent<TunnelGuard>()) guard->previousPosition = p;
 }
 
 void Boarder::SetForward(Vector3 f) { rigidbody_->setRotation(pl::Quaternion::LookRotation(f.normalized())); }
@@ -337,6 +337,6 @@ int Boarder::status() const { return gameControl ? gameControl->status : 0; }
 
 bool Boarder::soundOff() const { return gameControl && gameControl->soundfxOff; }
 
-std::string Boarder::Translate(const std::string& id) const { return oTranslate::Translate(id); }
+std::string Boarder::Translate(const std::string& id) const { return Translator::Translate(id); }
 
-}  // namespace Orvane
+}  // namespace powderline

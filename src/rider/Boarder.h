@@ -51,7 +51,7 @@ class Transform;
 
 class Skidmarks;
 
-namespace Orvane {
+namespace powderline {
 
 class BoarderAnimation;
 class GameControl;
@@ -200,4 +200,4 @@ class Boarder : public pl::Component, public MissionRider {
   bool configured_ = false;  // the required scene objects were found
 };
 
-}  // namespace Orvane
+}  // namespace powderline

@@ -6,7 +6,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "rider/Boarder.h"
 
-namespace Orvane {
+namespace powderline {
 
 void BoarderAnimation::Configure(pl::ComponentData& d) { d.ReadRef("parentController", parentController); }
 
@@ -97,4 +97,4 @@ void BoarderAnimation::Update() {
   if (b->myActionLast != action) a->CrossFade(action, 0.5f);
 }
 
-}  // namespace Orvane
+}  // namespace powderline

@@ -19,7 +19,7 @@ namespace pl {
 class Animation;
 }
 
-namespace Orvane {
+namespace powderline {
 
 class Boarder;
 
@@ -42,4 +42,4 @@ class BoarderAnimation : public pl::Component {
   int preGrabCount = 0;   // frames to keep the after-grab pose
 };
 
-}  // namespace Orvane
+}  // namespace powderline

@@ -12,7 +12,7 @@
 #include "rider/Boarder.h"
 #include "rider/Skidmarks.h"
 
-namespace Orvane {
+namespace powderline {
 
 using pl::Vector3;
 
@@ -124,4 +124,4 @@ void Boarder::ShadowLayer() {
   myShadow->setLayer(airborne() && myAirCount >= 51 ? 1 : 8);
 }
 
-}  // namespace Orvane
+}  // namespace powderline

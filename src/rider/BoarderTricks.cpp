@@ -5,12 +5,12 @@
 #include <cmath>
 
 #include "game/GameControl.h"
-#include "input/oInput.h"
+#include "input/InputState.h"
 #include "platform/core/Runtime.h"
 #include "platform/physics/Rigidbody.h"
 #include "rider/Boarder.h"
 
-namespace Orvane {
+namespace powderline {
 
 namespace {
 
@@ -40,14 +40,14 @@ bool Boarder::ActionStateUpdate() {
 
   if (airborne()) {
     myGrabID = 10;
-    if (oInput::rightPadLeft) myGrabID = 0;
-    if (oInput::rightPadUp) myGrabID = 1;
-    if (oInput::rightPadDown) myGrabID = 2;
-    if (oInput::rightPadRight) myGrabID = 3;
+    if (InputState::rightPadLeft) myGrabID = 0;
+    if (InputState::rightPadUp) myGrabID = 1;
+    if (InputState::rightPadDown) myGrabID = 2;
+    if (InputState::rightPadRight) myGrabID = 3;
 
     // A late jump: the jump button released early in the air still kicks.
     if (myAirCount <= 29) {
-      if (oInput::rightPadDown) {
+      if (InputState::rightPadDown) {
         ++squatCounter;
       } else if (squatCounter >= 16) {
         Kick(250);
@@ -93,7 +93,7 @@ bool Boarder::ActionStateUpdate() {
     GrindSparks();
     return false;
   }
-  if (!oInput::rightPadDown) {
+  if (!InputState::rightPadDown) {
     if (squatCounter >= 16) {
       Kick(250);
       myAction = "inair";
@@ -148,10 +148,10 @@ void Boarder::AirborneRotationInput() {
   spin = 0;
   myVolume = 0.1f;
   myRotateID = 10;
-  if (oInput::leftJoyY > 0.75f || oInput::leftPadUp) myRotateID = 0;
-  if (oInput::leftJoyY < -0.75f || oInput::leftPadDown) myRotateID = 1;
-  if (oInput::R1) myRotateID = 2;
-  if (oInput::L1) myRotateID = 3;
+  if (InputState::leftJoyY > 0.75f || InputState::leftPadUp) myRotateID = 0;
+  if (InputState::leftJoyY < -0.75f || InputState::leftPadDown) myRotateID = 1;
+  if (InputState::R1) myRotateID = 2;
+  if (InputState::L1) myRotateID = 3;
   switch (myRotateID) {
     case 0: flip = 1; break;
     case 1: flip = -1; break;
@@ -258,4 +258,4 @@ void Boarder::EasePlayerModel() {
   }
 }
 
-}  // namespace Orvane
+}  // namespace powderline

@@ -2,7 +2,7 @@
 
 #include "platform/core/SceneData.h"
 
-namespace Orvane {
+namespace powderline {
 
 void FollowCamera::Configure(pl::ComponentData& d) {
   d.ReadRef("target", target);
@@ -24,4 +24,4 @@ void FollowCamera::LateUpdate() {
   transform().LookAt(at + f * lookAhead);
 }
 
-}  // namespace Orvane
+}  // namespace powderline

@@ -8,7 +8,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Object.h"
 
-namespace Orvane {
+namespace powderline {
 
 class FollowCamera : public pl::Component {
  public:
@@ -22,4 +22,4 @@ class FollowCamera : public pl::Component {
   void LateUpdate() override;
 };
 
-}  // namespace Orvane
+}  // namespace powderline

@@ -15,7 +15,7 @@
 #include "platform/render/Texture.h"
 #include "rider/RiderSkeleton.h"
 
-namespace Orvane {
+namespace powderline {
 
 using pl::Matrix4x4;
 using pl::MeshBuilder;
@@ -223,4 +223,4 @@ void RiderModel::Awake() {
       bones[i]->GetComponent<pl::MeshRenderer>()->setMaterial(body->sharedMaterial());
 }
 
-}  // namespace Orvane
+}  // namespace powderline

@@ -11,7 +11,7 @@
 
 #include "platform/core/Component.h"
 
-namespace Orvane {
+namespace powderline {
 
 class RiderModel : public pl::Component {
  public:
@@ -25,4 +25,4 @@ class RiderModel : public pl::Component {
   bool built_ = false;
 };
 
-}  // namespace Orvane
+}  // namespace powderline

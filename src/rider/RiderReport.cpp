@@ -6,7 +6,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "rider/Boarder.h"
 
-namespace Orvane {
+namespace powderline {
 
 void RiderReport::Start() {
   rider_ = GetComponent<Boarder>();
@@ -59,4 +59,4 @@ void RiderReport::LateUpdate() {
   lastPosition_ = pos;
 }
 
-}  // namespace Orvane
+}  // namespace powderline

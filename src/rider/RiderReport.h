@@ -9,7 +9,7 @@
 #include "platform/core/Math.h"
 #include "platform/core/Object.h"
 
-namespace Orvane {
+namespace powderline {
 
 class Boarder;
 
@@ -28,4 +28,4 @@ class RiderReport : public pl::Component {
   bool seen_ = false;
 };
 
-}  // namespace Orvane
+}  // namespace powderline

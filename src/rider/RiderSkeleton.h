@@ -13,7 +13,7 @@
 
 #include "platform/core/Math.h"
 
-namespace Orvane {
+namespace powderline {
 
 struct RiderSkeleton {
   enum Bone {
@@ -100,4 +100,4 @@ struct RiderSkeleton {
   }
 };
 
-}  // namespace Orvane
+}  // namespace powderline

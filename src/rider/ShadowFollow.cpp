@@ -6,7 +6,7 @@
 #include "platform/physics/Physics.h"
 #include "platform/render/Renderer.h"
 
-namespace Orvane {
+namespace powderline {
 
 void ShadowFollow::Configure(pl::ComponentData& d) { d.ReadRef("followObject", followObject); }
 
@@ -42,4 +42,4 @@ void ShadowFollow::CheckGround() {
   }
 }
 
-}  // namespace Orvane
+}  // namespace powderline

@@ -10,7 +10,7 @@
 #include "platform/core/Object.h"
 #include "platform/physics/RaycastHit.h"
 
-namespace Orvane {
+namespace powderline {
 
 class ShadowFollow : public pl::Component {
  public:
@@ -30,4 +30,4 @@ class ShadowFollow : public pl::Component {
   int layerMask = ~(1 << 9);
 };
 
-}  // namespace Orvane
+}  // namespace powderline

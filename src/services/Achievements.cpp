@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace Orvane {
+namespace powderline {
 
 int Achievements::Progress(long long measure, long long full) {
   if (full <= 0 || measure <= 0) return measure > 0 ? 100 : 0;
@@ -29,4 +29,4 @@ long long Achievements::UnlockedItems(const std::vector<int>& boards, const std:
   return count(boards, 1) + count(outfits, 1) + count(grabs, 4);
 }
 
-}  // namespace Orvane
+}  // namespace powderline

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace Orvane {
+namespace powderline {
 
 class Achievements {
  public:
@@ -42,4 +42,4 @@ class Achievements {
                                  const std::vector<int>& grabs);
 };
 
-}  // namespace Orvane
+}  // namespace powderline

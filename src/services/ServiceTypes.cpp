@@ -1,9 +1,9 @@
 #include "services/ServiceTypes.h"
 
-#include "services/oInfinity.h"
+#include "services/PlayStats.h"
 
-namespace Orvane {
+namespace powderline {
 
-void ServiceTypes::Register(pl::ComponentRegistry& r) { r.Register<oInfinity>("oInfinity"); }
+void ServiceTypes::Register(pl::ComponentRegistry& r) { r.Register<PlayStats>("PlayStats"); }
 
-}  // namespace Orvane
+}  // namespace powderline

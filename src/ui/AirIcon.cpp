@@ -8,7 +8,7 @@
 #include "platform/ui/Image.h"
 #include "ui/ScreenRefs.h"
 
-namespace Orvane {
+namespace powderline {
 
 void AirIcon::Configure(pl::ComponentData& d) { d.Read("sprites", sprites); }
 
@@ -49,4 +49,4 @@ void AirIcon::Draw() {
   if (pick < sprites.size()) img->setSprite(sprites[pick]);
 }
 
-}  // namespace Orvane
+}  // namespace powderline

@@ -15,7 +15,7 @@ namespace pl {
 class Image;
 }
 
-namespace Orvane {
+namespace powderline {
 
 class GameControl;
 
@@ -46,4 +46,4 @@ class AirIcon : public pl::Component {
   HudRider myBoarder;
 };
 
-}  // namespace Orvane
+}  // namespace powderline

@@ -11,9 +11,9 @@
 #include "platform/ui/Text.h"
 #include "ui/MenuControl.h"
 #include "ui/ScreenRefs.h"
-#include "input/oInput.h"
+#include "input/InputState.h"
 
-namespace Orvane {
+namespace powderline {
 
 namespace {
 
@@ -25,8 +25,8 @@ void SetText(const pl::Ref<pl::Text>& label, const std::string& text) {
 }
 
 void Shoulders(bool& r1, bool& l1) {
-  r1 = oInput::R1;
-  l1 = oInput::L1;
+  r1 = InputState::R1;
+  l1 = InputState::L1;
 }
 
 }  // namespace
@@ -239,4 +239,4 @@ void ChooseUI::Update() {
   lastL1 = l1;
 }
 
-}  // namespace Orvane
+}  // namespace powderline

@@ -19,7 +19,7 @@ class RectTransform;
 class Text;
 }  // namespace pl
 
-namespace Orvane {
+namespace powderline {
 
 class GameControl;
 
@@ -73,4 +73,4 @@ class ChooseUI : public pl::Component {
   float deltaX = 0;  // smoothed drag speed, pixels per frame
 };
 
-}  // namespace Orvane
+}  // namespace powderline

@@ -9,7 +9,7 @@
 #include "ui/MenuControl.h"
 #include "ui/ScreenRefs.h"
 
-namespace Orvane {
+namespace powderline {
 
 void CountdownUI::Configure(pl::ComponentData& d) {
   d.Read("numberSprites", numberSprites);
@@ -54,4 +54,4 @@ pl::Coroutine CountdownUI::Countdown() {
   if (MenuControl* mc = ScreenRefs::FindMenuControl()) mc->DoAction("Game");
 }
 
-}  // namespace Orvane
+}  // namespace powderline

@@ -18,7 +18,7 @@ class Image;
 class TweenAnimation;
 }  // namespace pl
 
-namespace Orvane {
+namespace powderline {
 
 class GameControl;
 
@@ -44,4 +44,4 @@ class CountdownUI : public pl::Component {
   pl::CoroutineRef running_;
 };
 
-}  // namespace Orvane
+}  // namespace powderline

@@ -6,7 +6,7 @@
 #include "platform/ui/Text.h"
 #include "ui/ScreenRefs.h"
 
-namespace Orvane {
+namespace powderline {
 
 void EndMissionUI::Configure(pl::ComponentData& d) {
   d.Read("stars", stars);
@@ -43,4 +43,4 @@ void EndMissionUI::UpdateUI() {
   if (pl::Image* img = endUnlocked.get()) img->setEnabled(gc->endUnlocked);
 }
 
-}  // namespace Orvane
+}  // namespace powderline

@@ -15,7 +15,7 @@ class Image;
 class Text;
 }  // namespace pl
 
-namespace Orvane {
+namespace powderline {
 
 class GameControl;
 
@@ -37,4 +37,4 @@ class EndMissionUI : public pl::Component {
   pl::Ref<GameControl> gameControl;
 };
 
-}  // namespace Orvane
+}  // namespace powderline

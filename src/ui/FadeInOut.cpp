@@ -7,7 +7,7 @@
 #include "platform/render/GUI.h"
 #include "platform/render/Texture.h"
 
-namespace Orvane {
+namespace powderline {
 
 void FadeInOut::Configure(pl::ComponentData& d) {
   std::string texture = "fade";
@@ -55,4 +55,4 @@ void FadeInOut::OnGUI() {
   }
 }
 
-}  // namespace Orvane
+}  // namespace powderline

@@ -17,7 +17,7 @@ namespace pl {
 class Texture;
 }
 
-namespace Orvane {
+namespace powderline {
 
 class FadeInOut : public pl::Component {
  public:
@@ -50,4 +50,4 @@ class FadeInOut : public pl::Component {
   float screenScale = 1;  // screen pixels per design unit
 };
 
-}  // namespace Orvane
+}  // namespace powderline

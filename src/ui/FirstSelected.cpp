@@ -5,7 +5,7 @@
 #include "platform/ui/EventSystem.h"
 #include "ui/ScreenRefs.h"
 
-namespace Orvane {
+namespace powderline {
 
 void FirstSelected::OnEnable() { Restart(); }
 
@@ -42,4 +42,4 @@ void FirstSelected::SelectThis() {
   Restart();
 }
 
-}  // namespace Orvane
+}  // namespace powderline

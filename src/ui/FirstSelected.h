@@ -11,7 +11,7 @@ namespace pl {
 class EventSystem;
 }
 
-namespace Orvane {
+namespace powderline {
 
 class FirstSelected : public pl::Component {
  public:
@@ -31,4 +31,4 @@ class FirstSelected : public pl::Component {
   pl::CoroutineRef running_;
 };
 
-}  // namespace Orvane
+}  // namespace powderline

@@ -1,6 +1,6 @@
 #include "ui/GrabControl.h"
 
-namespace Orvane {
+namespace powderline {
 
 void GrabControl::Update() {
   if (!myBoarder.Find()) return;
@@ -8,4 +8,4 @@ void GrabControl::Update() {
   Draw();
 }
 
-}  // namespace Orvane
+}  // namespace powderline

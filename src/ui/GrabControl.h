@@ -3,7 +3,7 @@
 // the air. Its image stays enabled outside the ride.
 #include "ui/AirIcon.h"
 
-namespace Orvane {
+namespace powderline {
 
 class GrabControl : public AirIcon {
  public:
@@ -13,4 +13,4 @@ class GrabControl : public AirIcon {
   int InputID() const override { return myBoarder.myGrabID(); }
 };
 
-}  // namespace Orvane
+}  // namespace powderline

@@ -7,9 +7,9 @@
 #include "platform/ui/TweenAnimation.h"
 #include "ui/MenuControl.h"
 #include "ui/ScreenRefs.h"
-#include "input/oInput.h"
+#include "input/InputState.h"
 
-namespace Orvane {
+namespace powderline {
 
 namespace {
 
@@ -19,10 +19,10 @@ struct FaceButtons {
 
 FaceButtons ReadFaceButtons() {
   FaceButtons f;
-  f.up = oInput::rightPadUp;
-  f.right = oInput::rightPadRight;
-  f.down = oInput::rightPadDown;
-  f.left = oInput::rightPadLeft;
+  f.up = InputState::rightPadUp;
+  f.right = InputState::rightPadRight;
+  f.down = InputState::rightPadDown;
+  f.left = InputState::rightPadLeft;
   return f;
 }
 
@@ -142,4 +142,4 @@ void GrabUI::Update() {
   lastLeft = now.left;
 }
 
-}  // namespace Orvane
+}  // namespace powderline

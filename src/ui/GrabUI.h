@@ -19,7 +19,7 @@ class Text;
 class TweenAnimation;
 }  // namespace pl
 
-namespace Orvane {
+namespace powderline {
 
 class GameControl;
 
@@ -53,4 +53,4 @@ class GrabUI : public pl::Component {
   float delayTimer = 0;  // real time until which pad presses are ignored
 };
 
-}  // namespace Orvane
+}  // namespace powderline

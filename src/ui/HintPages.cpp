@@ -6,7 +6,7 @@
 #include "platform/core/SceneManager.h"
 #include "course/HintCollection.h"
 
-namespace Orvane {
+namespace powderline {
 
 namespace {
 
@@ -53,4 +53,4 @@ const HintPages::Collection& HintPages::Get(const std::string& name) {
 
 void HintPages::Clear() { Cache().clear(); }
 
-}  // namespace Orvane
+}  // namespace powderline

@@ -14,7 +14,7 @@
 
 #include "platform/core/SceneData.h"
 
-namespace Orvane {
+namespace powderline {
 
 class HintPages {
  public:
@@ -28,4 +28,4 @@ class HintPages {
   static void Clear();
 };
 
-}  // namespace Orvane
+}  // namespace powderline

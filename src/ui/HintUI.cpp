@@ -8,7 +8,7 @@
 #include "ui/HintPages.h"
 #include "ui/ScreenRefs.h"
 
-namespace Orvane {
+namespace powderline {
 
 void HintUI::Configure(pl::ComponentData& d) {
   std::string type = "hint";
@@ -53,4 +53,4 @@ void HintUI::UpdateUI() {
   if (copy) pl::Log::Write("HINT: " + copy->name);
 }
 
-}  // namespace Orvane
+}  // namespace powderline

@@ -5,7 +5,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 
-namespace Orvane {
+namespace powderline {
 
 class GameControl;
 
@@ -27,4 +27,4 @@ class HintUI : public pl::Component {
   pl::Ref<pl::GameObject> hintTransform;  // the page shown
 };
 
-}  // namespace Orvane
+}  // namespace powderline

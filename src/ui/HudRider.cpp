@@ -3,7 +3,7 @@
 #include "platform/core/Runtime.h"
 #include "rider/Boarder.h"
 
-namespace Orvane {
+namespace powderline {
 
 namespace {
 
@@ -35,4 +35,4 @@ bool HudRider::airborneLong() const {
   return (a == "inair" || a == "grab") && myAirCount() > 40;
 }
 
-}  // namespace Orvane
+}  // namespace powderline

@@ -8,7 +8,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 
-namespace Orvane {
+namespace powderline {
 
 class HudRider {
  public:
@@ -31,4 +31,4 @@ class HudRider {
   pl::Ref<pl::Component> rider_;
 };
 
-}  // namespace Orvane
+}  // namespace powderline

@@ -4,7 +4,7 @@
 
 #include "game/TextFormat.h"
 
-namespace Orvane {
+namespace powderline {
 
 int HudText::Length(const std::string& word) { return static_cast<int>(TextFormat::CharacterCount(word)); }
 
@@ -18,4 +18,4 @@ std::string HudText::Letters(const std::string& word, int n) {
   return word.substr(0, bytes);
 }
 
-}  // namespace Orvane
+}  // namespace powderline

@@ -2,7 +2,7 @@
 // Texts the ride display builds from the mission word.
 #include <string>
 
-namespace Orvane {
+namespace powderline {
 
 class HudText {
  public:
@@ -12,4 +12,4 @@ class HudText {
   static int Length(const std::string& word);
 };
 
-}  // namespace Orvane
+}  // namespace powderline

@@ -4,7 +4,7 @@
 #include "platform/ui/Image.h"
 #include "ui/ScreenRefs.h"
 
-namespace Orvane {
+namespace powderline {
 
 void JumpBase::Start() {
   gameControl = ScreenRefs::FindGameControl();
@@ -19,4 +19,4 @@ void JumpBase::Update() {
   img->setEnabled(gc->status == 1 && !boarder.jumpMessage().empty());
 }
 
-}  // namespace Orvane
+}  // namespace powderline

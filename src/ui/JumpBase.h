@@ -9,7 +9,7 @@ namespace pl {
 class Image;
 }
 
-namespace Orvane {
+namespace powderline {
 
 class GameControl;
 
@@ -24,4 +24,4 @@ class JumpBase : public pl::Component {
   pl::Ref<pl::Image> gui;
 };
 
-}  // namespace Orvane
+}  // namespace powderline

@@ -8,7 +8,7 @@
 #include "platform/ui/TweenAnimation.h"
 #include "ui/ScreenRefs.h"
 
-namespace Orvane {
+namespace powderline {
 
 void JumpBonus::Configure(pl::ComponentData& d) {
   soundBonus = ScreenRefs::ReadClip(d, "soundBonus");
@@ -63,4 +63,4 @@ void JumpBonus::Update() {
   }
 }
 
-}  // namespace Orvane
+}  // namespace powderline

@@ -17,7 +17,7 @@ class Image;
 class TweenAnimation;
 }  // namespace pl
 
-namespace Orvane {
+namespace powderline {
 
 class GameControl;
 
@@ -45,4 +45,4 @@ class JumpBonus : public pl::Component {
   pl::Ref<pl::Image> image;
 };
 
-}  // namespace Orvane
+}  // namespace powderline

@@ -7,7 +7,7 @@
 #include "platform/ui/Text.h"
 #include "ui/ScreenRefs.h"
 
-namespace Orvane {
+namespace powderline {
 
 void JumpMessage::Awake() { myLastText = ScreenRefs::Translate("jump"); }
 
@@ -44,4 +44,4 @@ void JumpMessage::Update() {
   if (pl::Image* img = jumpBaseGUI.get()) img->setEnabled(!label->text().empty());
 }
 
-}  // namespace Orvane
+}  // namespace powderline

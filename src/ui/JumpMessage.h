@@ -15,7 +15,7 @@ class Image;
 class Text;
 }  // namespace pl
 
-namespace Orvane {
+namespace powderline {
 
 class GameControl;
 
@@ -35,4 +35,4 @@ class JumpMessage : public pl::Component {
   HudRider boarder;
 };
 
-}  // namespace Orvane
+}  // namespace powderline

@@ -4,12 +4,12 @@
 #include "platform/input/DeviceInput.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/EventSystem.h"
-#include "promo/oAds.h"
+#include "promo/PromoVideos.h"
 #include "ui/FirstSelected.h"
 #include "ui/MenuControl.h"
 #include "ui/ScreenRefs.h"
 
-namespace Orvane {
+namespace powderline {
 
 namespace {
 
@@ -30,7 +30,7 @@ bool Inside(const pl::GameObject& obj, const pl::GameObject& screen) {
 }  // namespace
 
 pl::GameObject* KeyFocus::FocusScreen() {
-  if (oAds* ads = oAds::Instance.get()) {
+  if (PromoVideos* ads = PromoVideos::Instance.get()) {
     if (Shown(ads->pauseDialog)) return ads->pauseDialog.get();
     if (Shown(ads->endScreen)) return ads->endScreen.get();
     if (Shown(ads->showScreen)) return ads->showScreen.get();
@@ -103,4 +103,4 @@ void KeyFocus::Update() {
   }
 }
 
-}  // namespace Orvane
+}  // namespace powderline

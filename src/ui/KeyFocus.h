@@ -15,7 +15,7 @@ namespace pl {
 class GameObject;
 }
 
-namespace Orvane {
+namespace powderline {
 
 class KeyFocus : public pl::Component {
  public:
@@ -34,4 +34,4 @@ class KeyFocus : public pl::Component {
   bool autoPicked_ = false;  // the focus was placed here, not moved by the player
 };
 
-}  // namespace Orvane
+}  // namespace powderline

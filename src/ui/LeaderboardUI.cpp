@@ -6,7 +6,7 @@
 #include "platform/ui/Text.h"
 #include "ui/ScreenRefs.h"
 
-namespace Orvane {
+namespace powderline {
 
 void LeaderboardUI::Configure(pl::ComponentData& d) {
   d.Read("boards", boards);
@@ -38,4 +38,4 @@ void LeaderboardUI::UpdateUI() {
   }
 }
 
-}  // namespace Orvane
+}  // namespace powderline

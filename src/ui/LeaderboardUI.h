@@ -12,7 +12,7 @@ namespace pl {
 class Text;
 }
 
-namespace Orvane {
+namespace powderline {
 
 class LeaderboardUI : public pl::Component {
  public:
@@ -29,4 +29,4 @@ class LeaderboardUI : public pl::Component {
   void OnEnable() override;
 };
 
-}  // namespace Orvane
+}  // namespace powderline

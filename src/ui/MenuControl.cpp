@@ -13,7 +13,7 @@
 #include <algorithm>
 
 #include "game/GameControl.h"
-#include "localisation/oTranslate.h"
+#include "localisation/Translator.h"
 #include "platform/app/Application.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioListener.h"
@@ -26,12 +26,12 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/TweenAnimation.h"
-#include "promo/oAds.h"
-#include "services/oInfinity.h"
+#include "promo/PromoVideos.h"
+#include "services/PlayStats.h"
 #include "ui/HintPages.h"
 #include "ui/ScreenRefs.h"
 
-namespace Orvane {
+namespace powderline {
 
 namespace {
 
@@ -170,14 +170,14 @@ bool MenuControl::IsFreeRideScene(const std::string& s) {
 }
 
 bool MenuControl::IsLanguage(const std::string& action) {
-  for (const char* name : oTranslate::kLanguages)
+  for (const char* name : Translator::kLanguages)
     if (action == name) return true;
   return false;
 }
 
 void MenuControl::LevelStarted() {
   GameControl* gc = Control();
-  if (gc && !IsFreeRideScene(gc->currentSceneName)) ::oInfinity::LevelStarted();
+  if (gc && !IsFreeRideScene(gc->currentSceneName)) ::PlayStats::LevelStarted();
 }
 
 void MenuControl::Hint() {
@@ -227,7 +227,7 @@ void MenuControl::DoAction(const std::string& action) {
     ShowMenu(titleMenu);
     titleMenu = "Main";
   } else if (action == "ExitToMain") {
-    ::oInfinity::LevelFailed();
+    ::PlayStats::LevelFailed();
     if (gc) {
       gc->SaveScore();
       gc->nextScene("title");
@@ -279,24 +279,24 @@ void MenuControl::DoAction(const std::string& action) {
     // Every language of the table, not only the three the first menus had:
     // the settings offer all fifteen.
     if (gc && !gc->soundfxOff) PlaySound(stampWin);
-    oTranslate::ChangeLanguage(action);
+    Translator::ChangeLanguage(action);
     RefreshUI();
   } else if (action == "Win") {
     if (debug) pl::Log::Write("MENU: WIN");
-    ::oInfinity::LevelComplete();
+    ::PlayStats::LevelComplete();
     ShowMenu("Win");
     PlaySound(stampWin);
   } else if (action == "Lose") {
     if (debug) pl::Log::Write("MENU: LOSE");
-    ::oInfinity::LevelFailed();
+    ::PlayStats::LevelFailed();
     ShowMenu("Lose");
     PlaySound(stampLose);
   } else if (action == "ExtraTime") {
     ShowMenu("ExtraTime");
     PlaySound(stampLose);
   } else if (action == "LoseExtraTime") {
-    ::oInfinity::AdStarted();
-    ::oAds::VideoShow("extra_time");
+    ::PlayStats::AdStarted();
+    ::PromoVideos::VideoShow("extra_time");
     if (pl::Camera* cam = pl::Camera::main())
       if (auto* music = cam->gameObject().GetComponent<pl::AudioSource>()) music->Stop();
   } else if (action == "Discord") {
@@ -316,4 +316,4 @@ void MenuControl::AddReport() {
   });
 }
 
-}  // namespace Orvane
+}  // namespace powderline

@@ -25,7 +25,7 @@ class EventSystem;
 class Transform;
 }  // namespace pl
 
-namespace Orvane {
+namespace powderline {
 
 class GameControl;
 
@@ -96,4 +96,4 @@ class MenuControl : public pl::Component {
   std::string lastMenu_;
 };
 
-}  // namespace Orvane
+}  // namespace powderline

@@ -9,7 +9,7 @@
 #include "ui/MenuControl.h"
 #include "ui/ScreenRefs.h"
 
-namespace Orvane {
+namespace powderline {
 
 void MissionUI::Configure(pl::ComponentData& d) {
   d.ReadRef("button", button);
@@ -59,4 +59,4 @@ void MissionUI::PressIt() {
   gc->LoadMission(id);
 }
 
-}  // namespace Orvane
+}  // namespace powderline

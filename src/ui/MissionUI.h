@@ -15,7 +15,7 @@ class Image;
 class Text;
 }  // namespace pl
 
-namespace Orvane {
+namespace powderline {
 
 class GameControl;
 class MenuControl;
@@ -44,4 +44,4 @@ class MissionUI : public pl::Component {
   pl::Ref<GameControl> gameControl;
 };
 
-}  // namespace Orvane
+}  // namespace powderline

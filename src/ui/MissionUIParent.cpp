@@ -5,9 +5,9 @@
 #include "platform/core/SceneManager.h"
 #include "platform/ui/RectTransform.h"
 #include "ui/ScreenRefs.h"
-#include "input/oInput.h"
+#include "input/InputState.h"
 
-namespace Orvane {
+namespace powderline {
 
 void MissionUIParent::Configure(pl::ComponentData& d) { d.Read("buttonPrefab", buttonPrefab); }
 
@@ -23,7 +23,7 @@ void MissionUIParent::Start() {
 }
 
 void MissionUIParent::Update() {
-  float dx = oInput::R1 ? -20.0f : oInput::L1 ? 20.0f : 0.0f;
+  float dx = InputState::R1 ? -20.0f : InputState::L1 ? 20.0f : 0.0f;
   if (dx == 0) return;
   if (pl::RectTransform* rt = rectTransform.get())
     rt->setAnchoredPosition(rt->anchoredPosition() + pl::Vector2{dx, 0});
@@ -31,4 +31,4 @@ void MissionUIParent::Update() {
     transform().Translate({dx, 0, 0});
 }
 
-}  // namespace Orvane
+}  // namespace powderline

@@ -12,7 +12,7 @@ namespace pl {
 class RectTransform;
 }
 
-namespace Orvane {
+namespace powderline {
 
 class GameControl;
 
@@ -29,4 +29,4 @@ class MissionUIParent : public pl::Component {
   pl::Ref<pl::RectTransform> rectTransform;
 };
 
-}  // namespace Orvane
+}  // namespace powderline

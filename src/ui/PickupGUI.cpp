@@ -10,7 +10,7 @@
 #include "ui/HudText.h"
 #include "ui/ScreenRefs.h"
 
-namespace Orvane {
+namespace powderline {
 
 void PickupGUI::Configure(pl::ComponentData& d) { d.ReadRef("box", box); }
 
@@ -44,4 +44,4 @@ void PickupGUI::Update() {
   myLastScore = std::move(text);
 }
 
-}  // namespace Orvane
+}  // namespace powderline

@@ -14,7 +14,7 @@ class GameObject;
 class Text;
 }  // namespace pl
 
-namespace Orvane {
+namespace powderline {
 
 class GameControl;
 
@@ -34,4 +34,4 @@ class PickupGUI : public pl::Component {
   int shown_ = -1;              // -1 until first set, then 0 or 1
 };
 
-}  // namespace Orvane
+}  // namespace powderline

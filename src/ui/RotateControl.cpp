@@ -6,7 +6,7 @@
 #include "platform/core/Runtime.h"
 #include "platform/ui/Image.h"
 
-namespace Orvane {
+namespace powderline {
 
 void RotateControl::Update() {
   if (!myBoarder.Find()) return;
@@ -22,4 +22,4 @@ void RotateControl::Update() {
   Draw();
 }
 
-}  // namespace Orvane
+}  // namespace powderline

@@ -4,7 +4,7 @@
 // only while a ride runs.
 #include "ui/AirIcon.h"
 
-namespace Orvane {
+namespace powderline {
 
 class RotateControl : public AirIcon {
  public:
@@ -14,4 +14,4 @@ class RotateControl : public AirIcon {
   int InputID() const override { return myBoarder.myRotateID(); }
 };
 
-}  // namespace Orvane
+}  // namespace powderline

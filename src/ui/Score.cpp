@@ -4,7 +4,7 @@
 #include "platform/ui/Text.h"
 #include "ui/ScreenRefs.h"
 
-namespace Orvane {
+namespace powderline {
 
 void Score::Start() {
   gameControl = ScreenRefs::FindGameControl();
@@ -21,4 +21,4 @@ void Score::Update() {
   myLastScore = std::move(text);
 }
 
-}  // namespace Orvane
+}  // namespace powderline

@@ -10,7 +10,7 @@ namespace pl {
 class Text;
 }
 
-namespace Orvane {
+namespace powderline {
 
 class GameControl;
 
@@ -25,4 +25,4 @@ class Score : public pl::Component {
   pl::Ref<pl::Text> uiText;
 };
 
-}  // namespace Orvane
+}  // namespace powderline

@@ -5,9 +5,9 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Runtime.h"
 #include "ui/MenuControl.h"
-#include "input/oInput.h"
+#include "input/InputState.h"
 
-namespace Orvane::ScreenRefs {
+namespace powderline::ScreenRefs {
 
 std::shared_ptr<pl::AudioClip> ReadClip(pl::ComponentData& d, const char* field) {
   return pl::AudioClip::Read(d, field);
@@ -23,7 +23,7 @@ std::string Format(const std::string& id, const std::string& value) {
 }
 
 bool Gamepad() {
-  return oInput::gamepad;
+  return InputState::gamepad;
 }
 
-}  // namespace Orvane::ScreenRefs
+}  // namespace powderline::ScreenRefs

@@ -10,7 +10,7 @@ namespace pl {
 class AudioClip;
 }
 
-namespace Orvane {
+namespace powderline {
 
 class GameControl;
 class MenuControl;
@@ -30,4 +30,4 @@ bool Gamepad();
 
 }  // namespace ScreenRefs
 
-}  // namespace Orvane
+}  // namespace powderline

@@ -1,8 +1,8 @@
 #include "ui/ScreenTypes.h"
 
-#include "ui/AllInOneGUI.h"
+#include "ui/HudScoreLines.h"
 #include "ui/ChooseUI.h"
-#include "ui/Clock.h"
+#include "ui/RideClock.h"
 #include "ui/CountdownUI.h"
 #include "ui/EndMissionUI.h"
 #include "ui/FirstSelected.h"
@@ -32,7 +32,7 @@
 #include "ui/UIRewindTween.h"
 #include "ui/WinAfterUI.h"
 
-namespace Orvane {
+namespace powderline {
 
 void ScreenTypes::Register(pl::ComponentRegistry& r) {
   // Menu controller and selection screens.
@@ -43,9 +43,9 @@ void ScreenTypes::Register(pl::ComponentRegistry& r) {
   r.Register<MissionUI>("MissionUI");
   // Ride display.
   r.Register<Score>("Score");
-  r.Register<Clock>("Clock");
+  r.Register<RideClock>("RideClock");
   r.Register<PickupGUI>("PickupGUI");
-  r.Register<AllInOneGUI>("AllInOneGUI");
+  r.Register<HudScoreLines>("HudScoreLines");
   r.Register<JumpMessage>("JumpMessage");
   r.Register<JumpBase>("JumpBase");
   r.Register<JumpBonus>("JumpBonus");
@@ -74,4 +74,4 @@ void ScreenTypes::Register(pl::ComponentRegistry& r) {
   r.Register<KeyFocus>("KeyFocus");
 }
 
-}  // namespace Orvane
+}  // namespace powderline

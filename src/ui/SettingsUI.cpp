@@ -5,7 +5,7 @@
 #include "ui/MenuControl.h"
 #include "ui/ScreenRefs.h"
 
-namespace Orvane {
+namespace powderline {
 
 namespace {
 constexpr int kSlots = 3;
@@ -53,4 +53,4 @@ void SettingsUI::UpdateUI() {
     if (pl::GameObject* mark = slotMarks[i].get()) mark->SetActive(static_cast<int>(i) == gc->gameSlot);
 }
 
-}  // namespace Orvane
+}  // namespace powderline

@@ -9,7 +9,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 
-namespace Orvane {
+namespace powderline {
 
 class SettingsUI : public pl::Component {
  public:
@@ -26,4 +26,4 @@ class SettingsUI : public pl::Component {
   void OnEnable() override;
 };
 
-}  // namespace Orvane
+}  // namespace powderline

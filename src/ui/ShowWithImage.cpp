@@ -5,7 +5,7 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Image.h"
 
-namespace Orvane {
+namespace powderline {
 
 void ShowWithImage::Configure(pl::ComponentData& d) { d.ReadRef("image", image); }
 
@@ -16,4 +16,4 @@ void ShowWithImage::LateUpdate() {
     if (g->enabled() != on) g->setEnabled(on);
 }
 
-}  // namespace Orvane
+}  // namespace powderline

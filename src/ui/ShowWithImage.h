@@ -8,7 +8,7 @@ namespace pl {
 class Image;
 }
 
-namespace Orvane {
+namespace powderline {
 
 class ShowWithImage : public pl::Component {
  public:
@@ -18,4 +18,4 @@ class ShowWithImage : public pl::Component {
   void LateUpdate() override;
 };
 
-}  // namespace Orvane
+}  // namespace powderline

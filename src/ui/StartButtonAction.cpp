@@ -3,16 +3,16 @@
 #include "platform/core/SceneData.h"
 #include "ui/MenuControl.h"
 #include "ui/ScreenRefs.h"
-#include "input/oInput.h"
+#include "input/InputState.h"
 
-namespace Orvane {
+namespace powderline {
 
 void StartButtonAction::Configure(pl::ComponentData& d) { d.Read("action", action); }
 
 void StartButtonAction::OnEnable() { phase_ = Phase::WaitRelease; }
 
 void StartButtonAction::Update() {
-  const bool held = oInput::Start;
+  const bool held = InputState::Start;
   switch (phase_) {
     case Phase::WaitRelease:
       if (!held) phase_ = Phase::WaitPress;
@@ -29,4 +29,4 @@ void StartButtonAction::Update() {
   }
 }
 
-}  // namespace Orvane
+}  // namespace powderline

@@ -7,7 +7,7 @@
 
 #include "platform/core/Component.h"
 
-namespace Orvane {
+namespace powderline {
 
 class StartButtonAction : public pl::Component {
  public:
@@ -22,4 +22,4 @@ class StartButtonAction : public pl::Component {
   Phase phase_ = Phase::WaitRelease;
 };
 
-}  // namespace Orvane
+}  // namespace powderline

@@ -5,7 +5,7 @@
 #include "platform/ui/Text.h"
 #include "ui/ScreenRefs.h"
 
-namespace Orvane {
+namespace powderline {
 
 void TokenLabel::Awake() {
   label = GetComponent<pl::Text>();
@@ -19,4 +19,4 @@ void TokenLabel::UpdateUI() {
   if (gc && label) label->setText(ScreenRefs::Format("your_points", std::to_string(gc->tokens)));
 }
 
-}  // namespace Orvane
+}  // namespace powderline

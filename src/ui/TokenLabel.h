@@ -8,7 +8,7 @@ namespace pl {
 class Text;
 }
 
-namespace Orvane {
+namespace powderline {
 
 class TokenLabel : public pl::Component {
  public:
@@ -20,4 +20,4 @@ class TokenLabel : public pl::Component {
   pl::Ref<pl::Text> label;
 };
 
-}  // namespace Orvane
+}  // namespace powderline

@@ -3,7 +3,7 @@
 #include "platform/core/SceneData.h"
 #include "platform/input/DeviceInput.h"
 
-namespace Orvane {
+namespace powderline {
 
 void TouchControls::Configure(pl::ComponentData& d) { d.ReadRef("controls", controls); }
 
@@ -18,4 +18,4 @@ void TouchControls::Apply() {
   if (obj && obj->activeSelf() != touchSeen_) obj->SetActive(touchSeen_);
 }
 
-}  // namespace Orvane
+}  // namespace powderline

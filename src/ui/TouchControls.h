@@ -5,7 +5,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 
-namespace Orvane {
+namespace powderline {
 
 class TouchControls : public pl::Component {
  public:
@@ -20,4 +20,4 @@ class TouchControls : public pl::Component {
   bool touchSeen_ = false;
 };
 
-}  // namespace Orvane
+}  // namespace powderline

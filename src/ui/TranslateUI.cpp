@@ -1,12 +1,12 @@
 #include "ui/TranslateUI.h"
 
 #include "game/TextFormat.h"
-#include "localisation/oTranslate.h"
+#include "localisation/Translator.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneData.h"
 #include "platform/ui/Text.h"
 
-namespace Orvane {
+namespace powderline {
 
 void TranslateUI::Configure(pl::ComponentData& d) {
   d.Read("stringID", stringID);
@@ -28,7 +28,7 @@ void TranslateUI::UpdateUI() {
   std::string text = TextFormat::Translate(stringID);
   label->setText(toUpper ? TextFormat::ToUpper(text) : text);
   // Before the lookup has a font (no font asset installed) the label keeps its own.
-  if (!retainFont && oTranslate::activeFont) label->setFont(oTranslate::activeFont);
+  if (!retainFont && Translator::activeFont) label->setFont(Translator::activeFont);
 }
 
-}  // namespace Orvane
+}  // namespace powderline

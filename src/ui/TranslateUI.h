@@ -12,7 +12,7 @@ namespace pl {
 class Text;
 }
 
-namespace Orvane {
+namespace powderline {
 
 class TranslateUI : public pl::Component {
  public:
@@ -30,4 +30,4 @@ class TranslateUI : public pl::Component {
   pl::Ref<pl::Text> myLabel;
 };
 
-}  // namespace Orvane
+}  // namespace powderline

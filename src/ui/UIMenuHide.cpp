@@ -6,7 +6,7 @@
 #include "ui/MenuControl.h"
 #include "ui/ScreenRefs.h"
 
-namespace Orvane {
+namespace powderline {
 
 void UIMenuHide::Configure(pl::ComponentData& d) {
   d.ReadRef("objectToHide", objectToHide);
@@ -34,4 +34,4 @@ void UIMenuHide::OnMenuChanged(const std::string& menu) {
   obj->SetActive(!hide);
 }
 
-}  // namespace Orvane
+}  // namespace powderline

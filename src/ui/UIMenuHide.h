@@ -8,7 +8,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 
-namespace Orvane {
+namespace powderline {
 
 class MenuControl;
 
@@ -28,4 +28,4 @@ class UIMenuHide : public pl::Component {
   int subscription_ = 0;
 };
 
-}  // namespace Orvane
+}  // namespace powderline

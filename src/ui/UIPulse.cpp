@@ -4,7 +4,7 @@
 #include "platform/core/SceneData.h"
 #include "platform/ui/TweenSequence.h"
 
-namespace Orvane {
+namespace powderline {
 
 void UIPulse::Configure(pl::ComponentData& d) {
   d.Read("duration", duration);
@@ -36,4 +36,4 @@ void UIPulse::OnDestroy() {
   if (mySequence) mySequence->Kill();
 }
 
-}  // namespace Orvane
+}  // namespace powderline

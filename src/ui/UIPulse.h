@@ -12,7 +12,7 @@ namespace pl {
 class TweenSequence;
 }
 
-namespace Orvane {
+namespace powderline {
 
 class UIPulse : public pl::Component {
  public:
@@ -32,4 +32,4 @@ class UIPulse : public pl::Component {
   std::shared_ptr<pl::TweenSequence> mySequence;
 };
 
-}  // namespace Orvane
+}  // namespace powderline

@@ -5,7 +5,7 @@
 #include "ui/FirstSelected.h"
 #include "ui/ScreenRefs.h"
 
-namespace Orvane {
+namespace powderline {
 
 void WinAfterUI::Configure(pl::ComponentData& d) {
   d.ReadRef("nextMission", nextMission);
@@ -41,4 +41,4 @@ void WinAfterUI::UpdateUI() {
   }
 }
 
-}  // namespace Orvane
+}  // namespace powderline

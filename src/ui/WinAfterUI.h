@@ -5,7 +5,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 
-namespace Orvane {
+namespace powderline {
 
 class FirstSelected;
 class GameControl;
@@ -24,4 +24,4 @@ class WinAfterUI : public pl::Component {
   pl::Ref<GameControl> gameControl;
 };
 
-}  // namespace Orvane
+}  // namespace powderline

@@ -8,7 +8,7 @@
 namespace coursetest {
 namespace {
 
-using Orvane::MenuCamera;
+using powderline::MenuCamera;
 
 struct ChoiceCase {
   const char* menu;
@@ -37,13 +37,13 @@ class MenuCameraTest : public CourseFixture {
  protected:
   void LoadTitle(int screenHeight = 768) {
     rt.runtime.SetScreenSize(1024, screenHeight);
-    Load(R"({"name": "VorlyBoarder", "position": [0, 0, 5], "rotation": [0, 100, 0]},
+    Load(R"({"name": "MenuRider", "position": [0, 0, 5], "rotation": [0, 100, 0]},
             {"name": "Look0", "position": [0, 1, 5]}, {"name": "Look1", "position": [3, 1, 5]},
             {"name": "Look2", "position": [-3, 1, 5]}, {"name": "Look3", "position": [0, 3, 5]},
             {"name": "Look4", "position": [0, 0, 5]})",
          R"(, {"type": "MenuCamera", "targets": ["Look0", "Look1", "Look2", "Look3", "Look4"]})");
     cam = pl::FindObjectOfType<MenuCamera>();
-    rider = rt.Find("VorlyBoarder");
+    rider = rt.Find("MenuRider");
   }
   float Heading() { return rider->transform().localEulerAngles().y; }
   bool LooksAt(const char* point) {

@@ -52,15 +52,15 @@ struct Lap {
   int letters = 0;
 };
 
-Lap CountLap(const Orvane::CourseGenerator& course) {
+Lap CountLap(const powderline::CourseGenerator& course) {
   // Past "MoveTrigger" the rider is taken back up the loop: nothing there is reached.
-  const float end = course.settings.loopLength - Orvane::CourseLayout::kMoveTriggerLead;
+  const float end = course.settings.loopLength - powderline::CourseLayout::kMoveTriggerLead;
   auto onLap = [&](pl::Component* c) {
     float z = c->transform().position().z;
     return z >= 0 && z < end;
   };
   Lap lap;
-  for (Orvane::Pickup* p : pl::FindObjectsOfType<Orvane::Pickup>()) {
+  for (powderline::Pickup* p : pl::FindObjectsOfType<powderline::Pickup>()) {
     if (!onLap(p)) continue;
     if (!p->missionPickup) continue;
     if (p->gameObject().GetComponentInChildren<pl::TextMesh>(true))
@@ -68,7 +68,7 @@ Lap CountLap(const Orvane::CourseGenerator& course) {
     else
       ++lap.pickups;
   }
-  for (Orvane::HintCrate* c : pl::FindObjectsOfType<Orvane::HintCrate>()) {
+  for (powderline::HintCrate* c : pl::FindObjectsOfType<powderline::HintCrate>()) {
     if (!onLap(c)) continue;
     if (c->missionPickup) ++lap.pickups;
   }
@@ -84,8 +84,8 @@ TEST_P(AllCoursesTest, LoadsWholeAndItsMissionCanBeWon) {
   if (!pl::Resources().Find("scenes/" + name + ".json")) GTEST_SKIP() << name << " is not written yet";
   pltest::TestRuntime rt;
   ASSERT_TRUE(rt.runtime.scenes().LoadSceneNow(name)) << rt.runtime.scenes().lastError();
-  auto* course = pl::FindObjectOfType<Orvane::CourseGenerator>();
-  auto* mission = pl::FindObjectOfType<Orvane::MissionControl>();
+  auto* course = pl::FindObjectOfType<powderline::CourseGenerator>();
+  auto* mission = pl::FindObjectOfType<powderline::MissionControl>();
   ASSERT_NE(course, nullptr);
   ASSERT_NE(mission, nullptr);
   json content = Content();
@@ -96,8 +96,8 @@ TEST_P(AllCoursesTest, LoadsWholeAndItsMissionCanBeWon) {
     for (const char* n : {"Track", "RampA", "RampB", "MoveTrigger", "DummyStart"}) EXPECT_NE(rt.Find(n), nullptr) << n;
     pl::GameObject* rider = rt.Find("Player1");
     ASSERT_NE(rider, nullptr);
-    EXPECT_NE(rider->GetComponent<Orvane::Boarder>(), nullptr);
-    EXPECT_EQ(pl::FindObjectsOfType<Orvane::MissionControl>().size(), 1u);
+    EXPECT_NE(rider->GetComponent<powderline::Boarder>(), nullptr);
+    EXPECT_EQ(pl::FindObjectsOfType<powderline::MissionControl>().size(), 1u);
     EXPECT_FALSE(rt.LoggedContaining("CourseGenerator: no template")) << "every collectible's template exists";
     EXPECT_EQ(mission->clock == 0, freeRide) << "free rides have no clock, missions do";
   }
@@ -111,8 +111,8 @@ TEST_P(AllCoursesTest, LoadsWholeAndItsMissionCanBeWon) {
   }
   {
     SCOPED_TRACE("the same settings build the same course");
-    Orvane::CourseShape shape(course->settings);
-    auto again = Orvane::CourseLayout::Build(course->settings, shape, Orvane::CourseTheme::Named(course->settings.theme));
+    powderline::CourseShape shape(course->settings);
+    auto again = powderline::CourseLayout::Build(course->settings, shape, powderline::CourseTheme::Named(course->settings.theme));
     EXPECT_EQ(again.Digest(), course->layout().Digest());
   }
   if (mission->clock == 0) return;
@@ -178,8 +178,8 @@ bool StartRide(pltest::TestRuntime& rt, const std::string& name) {
   for (int i = 0; i < 600 && rt.runtime.scenes().activeSceneName() != name; ++i) rt.Frames(1);
   if (rt.runtime.scenes().activeSceneName() != name) return false;
   rt.Frames(2);
-  pl::Component* menu = Orvane::NamedComponents::Find("MenuControl");
-  if (!menu || !pl::FindObjectOfType<Orvane::GameControl>() || !pl::FindObjectOfType<Orvane::MissionControl>()) return false;
+  pl::Component* menu = powderline::NamedComponents::Find("MenuControl");
+  if (!menu || !pl::FindObjectOfType<powderline::GameControl>() || !pl::FindObjectOfType<powderline::MissionControl>()) return false;
   menu->HandleMessage("DoAction", pl::Message("Countdown"));
   for (int i = 0; i < 600 && pl::Time::timeScale() == 0; ++i) rt.Frames(1);
   return pl::Time::timeScale() == 1;
@@ -193,8 +193,8 @@ TEST_P(PassiveRideTest, RunsTheClockOutAndLoses) {
   const std::string name = GetParam();
   pltest::TestRuntime rt;
   ASSERT_TRUE(StartRide(rt, name));
-  auto* gc = pl::FindObjectOfType<Orvane::GameControl>();
-  auto* mission = pl::FindObjectOfType<Orvane::MissionControl>();
+  auto* gc = pl::FindObjectOfType<powderline::GameControl>();
+  auto* mission = pl::FindObjectOfType<powderline::MissionControl>();
   // The clock, plus time to land a jump it ran out in.
   const double start = pl::Time::time();
   while (gc->status == 1 && pl::Time::time() - start < mission->clock + 10) rt.Frames(1);
@@ -225,10 +225,10 @@ TEST(CourseProbe, DISABLED_Ride) {
   while (std::getline(names, name, ',')) {
     pltest::TestRuntime rt;
     ASSERT_TRUE(StartRide(rt, name));
-    auto* gc = pl::FindObjectOfType<Orvane::GameControl>();
-    auto* rider = pl::FindObjectOfType<Orvane::Boarder>();
-    auto* course = pl::FindObjectOfType<Orvane::CourseGenerator>();
-    auto* mission = pl::FindObjectOfType<Orvane::MissionControl>();
+    auto* gc = pl::FindObjectOfType<powderline::GameControl>();
+    auto* rider = pl::FindObjectOfType<powderline::Boarder>();
+    auto* course = pl::FindObjectOfType<powderline::CourseGenerator>();
+    auto* mission = pl::FindObjectOfType<powderline::MissionControl>();
     pl::DeviceInput* dev = pl::DeviceInput::Get();
     const auto& ramps = course->layout().ramps;
     float clock = mission->clock > 0 ? mission->clock : 90;
@@ -237,7 +237,7 @@ TEST(CourseProbe, DISABLED_Ride) {
     bool wasAir = false;
     std::string lastAction;
     float metAt = -1;
-    std::map<Orvane::Pickup*, std::pair<int, int>> taken;  // pickup: last status, times taken
+    std::map<powderline::Pickup*, std::pair<int, int>> taken;  // pickup: last status, times taken
     float takeoffZ = 0, peak = 0;
     int lastScore = 0, lastPickups = 0;
     bool verbose = getenv("PROBE_JUMPS") != nullptr;
@@ -251,10 +251,10 @@ TEST(CourseProbe, DISABLED_Ride) {
       float targetX = 0;
       float bestDz = 1e9f;
       for (const auto& r : ramps)
-        if (r.kind == Orvane::CourseLayout::RampKind::Kicker && p.z > r.z - 24 && p.z < r.z + r.length - 1.5f) crouch = grounded;
+        if (r.kind == powderline::CourseLayout::RampKind::Kicker && p.z > r.z - 24 && p.z < r.z + r.length - 1.5f) crouch = grounded;
       for (const auto& r : ramps)
         if (r.z + r.length > p.z && r.z - p.z < 50 && r.z - p.z < bestDz) bestDz = r.z - p.z, targetX = r.x;
-      for (Orvane::Pickup* pk : pl::FindObjectsOfType<Orvane::Pickup>()) {
+      for (powderline::Pickup* pk : pl::FindObjectsOfType<powderline::Pickup>()) {
         if (pk->pickupStatus() != 1) continue;
         pl::Vector3 q = pk->transform().position();
         float dz = q.z - p.z;
@@ -299,7 +299,7 @@ TEST(CourseProbe, DISABLED_Ride) {
       lastPickups = gc->missionPickups;
       if (metAt < 0 && (mission->score > 0 ? gc->missionScore >= mission->score : gc->missionPickups >= mission->pickups))
         metAt = static_cast<float>(pl::Time::time() - start);
-      for (Orvane::Pickup* pk : pl::FindObjectsOfType<Orvane::Pickup>()) {
+      for (powderline::Pickup* pk : pl::FindObjectsOfType<powderline::Pickup>()) {
         auto& e = taken[pk];
         if (e.first == 1 && pk->pickupStatus() == 2) ++e.second;
         e.first = pk->pickupStatus();
@@ -310,7 +310,7 @@ TEST(CourseProbe, DISABLED_Ride) {
     if (getenv("PROBE_ITEMS"))
       for (auto& [pk, e] : taken) {
         pl::Vector3 q = pk->transform().position();
-        if (pk->pickupStatus() == 2) q.y += Orvane::Pickup::kHideDepth;
+        if (pk->pickupStatus() == 2) q.y += powderline::Pickup::kHideDepth;
         pl::RaycastHit h;
         float above = pl::Physics::Raycast(q + pl::Vector3{0, 30, 0}, pl::Vector3::down(), 100, pl::LayerMask::AllBut({2, 9}), h) ? q.y - h.point.y : -1;
         if (q.z < course->settings.loopLength) printf("  item score %d at x %.0f z %.0f up %.1f taken %d\n", pk->score, q.x, q.z, above, e.second);

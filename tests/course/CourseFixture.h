@@ -14,7 +14,7 @@
 
 namespace coursetest {
 
-class StillControl : public Orvane::GameControl {
+class StillControl : public powderline::GameControl {
  public:
   void Awake() override {}
   void Start() override {}

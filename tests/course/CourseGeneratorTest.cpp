@@ -9,14 +9,14 @@
 #include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
 #include "rider/Boarder.h"
-#include "rider/DontGoThruThings.h"
+#include "rider/TunnelGuard.h"
 
 namespace coursetest {
 namespace {
 
-using Orvane::CourseGenerator;
-using Orvane::CourseLayout;
-using Orvane::CourseSettings;
+using powderline::CourseGenerator;
+using powderline::CourseLayout;
+using powderline::CourseSettings;
 
 CourseSettings Small(int seed) {
   CourseSettings s;
@@ -37,8 +37,8 @@ std::vector<pl::Vector3> TrackVertices() {
 TEST(CourseLayoutTest, SameSeedSameCourseAndAnotherSeedAnother) {
   auto digest = [](int seed) {
     CourseSettings s = Small(seed);
-    Orvane::CourseShape shape(s);
-    return CourseLayout::Build(s, shape, Orvane::CourseTheme::Named(s.theme)).Digest();
+    powderline::CourseShape shape(s);
+    return CourseLayout::Build(s, shape, powderline::CourseTheme::Named(s.theme)).Digest();
   };
   EXPECT_EQ(digest(7), digest(7));
   EXPECT_NE(digest(7), digest(8));
@@ -97,7 +97,7 @@ TEST_F(CourseLoopTest, GroundPastTheTriggerIsTheStartGroundOneLoopDown) {
 }
 
 TEST_F(CourseLoopTest, RiderPassingTheTriggerCarriesOnAtTheSameHeightAndSpeed) {
-  auto* rider = pl::FindObjectOfType<Orvane::Boarder>();
+  auto* rider = pl::FindObjectOfType<powderline::Boarder>();
   ASSERT_NE(rider, nullptr);
   rt.Frames(2);
   const float L = gen->settings.loopLength;
@@ -106,7 +106,7 @@ TEST_F(CourseLoopTest, RiderPassingTheTriggerCarriesOnAtTheSameHeightAndSpeed) {
   ASSERT_TRUE(Ground(0, z0, -z0 * 0.25f, hit));
   pl::Vector3 start = hit.point + pl::Vector3{0, 0.9f, 0};
   rider->body()->setPosition(start);
-  if (auto* guard = rider->gameObject().GetComponent<Orvane::DontGoThruThings>()) guard->previousPosition = start;
+  if (auto* guard = rider->gameObject().GetComponent<powderline::TunnelGuard>()) guard->previousPosition = start;
   rider->body()->setVelocity(pl::Quaternion::Euler(14, 0, 0) * pl::Vector3::forward() * 30);
   float lastZ = 0, lastSpeed = 0, lastClearance = 0;
   bool looped = false;

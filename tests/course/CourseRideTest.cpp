@@ -22,10 +22,10 @@ TEST(CourseRideTest, ScriptedRiderWinsTheFirstMission) {
   for (int i = 0; i < 600 && rt.runtime.scenes().activeSceneName() != "mission01"; ++i) rt.Frames(1);
   ASSERT_EQ(rt.runtime.scenes().activeSceneName(), "mission01");
   rt.Frames(2);
-  auto* gc = pl::FindObjectOfType<Orvane::GameControl>();
-  auto* rider = pl::FindObjectOfType<Orvane::Boarder>();
-  auto* course = pl::FindObjectOfType<Orvane::CourseGenerator>();
-  pl::Component* menu = Orvane::NamedComponents::Find("MenuControl");
+  auto* gc = pl::FindObjectOfType<powderline::GameControl>();
+  auto* rider = pl::FindObjectOfType<powderline::Boarder>();
+  auto* course = pl::FindObjectOfType<powderline::CourseGenerator>();
+  pl::Component* menu = powderline::NamedComponents::Find("MenuControl");
   ASSERT_TRUE(gc && rider && course && menu);
   EXPECT_EQ(pl::Time::timeScale(), 0) << "the briefing holds the ride";
 
@@ -44,7 +44,7 @@ TEST(CourseRideTest, ScriptedRiderWinsTheFirstMission) {
     bool crouch = false;
     bool grounded = rider->myAction != "inair" && rider->myAction != "grab";
     for (const auto& r : ramps)
-      if (r.kind == Orvane::CourseLayout::RampKind::Kicker && z > r.z - 24 && z < r.z + r.length - 1.5f) crouch = grounded;
+      if (r.kind == powderline::CourseLayout::RampKind::Kicker && z > r.z - 24 && z < r.z + r.length - 1.5f) crouch = grounded;
     dev->SetKey(pl::Key::Space, crouch);
     rt.Frames(1);
   };

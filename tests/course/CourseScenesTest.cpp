@@ -1,7 +1,7 @@
 // The shipped scenes load and hold what the rider, the pickups and the
 // cameras look up by name.
 #include "cameras/MenuCamera.h"
-#include "cameras/iPhoneCamera.h"
+#include "cameras/ChaseCamera.h"
 #include "course/CourseGenerator.h"
 #include "course/Pickup.h"
 #include "platform/render/TextMesh.h"
@@ -22,7 +22,7 @@ class CourseScenesTest : public ::testing::TestWithParam<SceneCase> {};
 TEST_P(CourseScenesTest, CourseSceneHasItsLoopRiderCameraAndMission) {
   pltest::TestRuntime rt;
   ASSERT_TRUE(rt.runtime.scenes().LoadSceneNow(GetParam().scene)) << rt.runtime.scenes().lastError();
-  auto* gen = pl::FindObjectOfType<Orvane::CourseGenerator>();
+  auto* gen = pl::FindObjectOfType<powderline::CourseGenerator>();
   ASSERT_NE(gen, nullptr);
   for (const char* name : {"RampA", "RampB", "MoveTrigger", "DummyStart", "Track", "Player1", "RailGrind", "PineTree"})
     EXPECT_NE(rt.Find(name), nullptr) << name;
@@ -30,14 +30,14 @@ TEST_P(CourseScenesTest, CourseSceneHasItsLoopRiderCameraAndMission) {
   const auto& s = gen->settings;
   EXPECT_NEAR(loop.z, s.loopLength, 1e-3f);
   EXPECT_NEAR(loop.y, -s.loopLength * std::tan(s.slope * pl::kDeg2Rad), 1e-2f);
-  auto* cam = pl::FindObjectOfType<Orvane::iPhoneCamera>();
+  auto* cam = pl::FindObjectOfType<powderline::ChaseCamera>();
   ASSERT_NE(cam, nullptr);
   EXPECT_EQ(cam->target.get(), rt.Find("Player1"));
-  auto* mission = pl::FindObjectOfType<Orvane::MissionControl>();
+  auto* mission = pl::FindObjectOfType<powderline::MissionControl>();
   ASSERT_NE(mission, nullptr);
   EXPECT_EQ(mission->clock, GetParam().clock);
   int letters = 0;
-  for (auto* p : pl::FindObjectsOfType<Orvane::Pickup>()) letters += p->gameObject().GetComponentInChildren<pl::TextMesh>(true) != nullptr;
+  for (auto* p : pl::FindObjectsOfType<powderline::Pickup>()) letters += p->gameObject().GetComponentInChildren<pl::TextMesh>(true) != nullptr;
   EXPECT_EQ(letters > 0, GetParam().letters);
   if (GetParam().letters) { EXPECT_GE(letters, static_cast<int>(mission->missionWord.size())); }
 }
@@ -50,15 +50,15 @@ INSTANTIATE_TEST_SUITE_P(Scenes, CourseScenesTest,
 TEST(TitleSceneTest, MenuRiderAndCameraWithFiveLookAtPoints) {
   pltest::TestRuntime rt;
   ASSERT_TRUE(rt.runtime.scenes().LoadSceneNow("title")) << rt.runtime.scenes().lastError();
-  pl::GameObject* rider = rt.Find("VorlyBoarder");
+  pl::GameObject* rider = rt.Find("MenuRider");
   ASSERT_NE(rider, nullptr);
   EXPECT_NE(rider->transform().Find("SnowBoarder"), nullptr);
   EXPECT_NE(rider->transform().Find("Board"), nullptr);
-  auto* cam = pl::FindObjectOfType<Orvane::MenuCamera>();
+  auto* cam = pl::FindObjectOfType<powderline::MenuCamera>();
   ASSERT_NE(cam, nullptr);
   ASSERT_EQ(cam->targets.size(), 5u);
   for (auto& t : cam->targets) EXPECT_TRUE(t);
-  EXPECT_NE(pl::FindObjectOfType<Orvane::MissionControl>(), nullptr) << "the title's own mission definition stays";
+  EXPECT_NE(pl::FindObjectOfType<powderline::MissionControl>(), nullptr) << "the title's own mission definition stays";
 }
 
 }  // namespace

@@ -12,8 +12,8 @@
 namespace coursetest {
 namespace {
 
-using Orvane::HintCrate;
-using Orvane::Pickup;
+using powderline::HintCrate;
+using powderline::Pickup;
 
 std::string PickupObject(const std::string& fields, pl::Vector3 at = {0, 0, 20}, const std::string& extra = "") {
   return R"({"name": "Pickup", "position": [)" + std::to_string(at.x) + "," + std::to_string(at.y) + "," +

@@ -9,7 +9,7 @@
 namespace coursetest {
 namespace {
 
-using Orvane::AnimatedTexture;
+using powderline::AnimatedTexture;
 
 struct FlipCase {
   const char* name;
@@ -54,7 +54,7 @@ TEST_P(TipOverTest, TurnsAboutItsBaseAt90ADegreeSecondUntilFlat) {
   const TipCase& c = GetParam();
   Load(R"({"name": "Sign", "position": [2, 1, 5], "rotation": [)" + std::to_string(c.startPitch) +
        R"(, 0, 0], "components": [{"type": "RotateToGround"}]})");
-  auto* tip = pl::FindObjectOfType<Orvane::RotateToGround>();
+  auto* tip = pl::FindObjectOfType<powderline::RotateToGround>();
   Frames(c.frames);
   pl::Vector3 e = tip->transform().eulerAngles();
   EXPECT_NEAR(e.x, c.endPitch, 0.01f);

@@ -48,8 +48,8 @@ class CapitalsTest : public GameFixture, public ::testing::WithParamInterface<Ca
 
 TEST_P(CapitalsTest, SummaryAndBriefInTheLanguagesCapitals) {
   Load("freeroam", R"(, {"name": "Mission", "components": [{"type": "MissionControl"}]})");
-  Orvane::oTranslate::ChangeLanguage(GetParam().language);
-  pl::FindObjectOfType<Orvane::MissionControl>()->Start();
+  powderline::Translator::ChangeLanguage(GetParam().language);
+  pl::FindObjectOfType<powderline::MissionControl>()->Start();
   gc->missions.assign(30, 0);
   gc->totalScore = 987;
   gc->totalStars = 40;

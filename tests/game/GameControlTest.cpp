@@ -8,7 +8,7 @@
 namespace {
 
 using gametest::GameFixture;
-using Orvane::SettingsKeys;
+using powderline::SettingsKeys;
 
 struct TotalsCase {
   std::vector<int> scores, medals;

@@ -12,7 +12,7 @@
 
 #include "game/GameControl.h"
 #include "game/MissionRider.h"
-#include "localisation/oTranslate.h"
+#include "localisation/Translator.h"
 #include "persistence/GamePrefs.h"
 #include "persistence/SettingsKeys.h"
 #include "platform/app/Application.h"
@@ -36,7 +36,7 @@ class MenuStandIn : public pl::Component {
 };
 
 // Registered as "Boarder".
-class RiderStandIn : public pl::Component, public Orvane::MissionRider {
+class RiderStandIn : public pl::Component, public powderline::MissionRider {
  public:
   std::string myAction = "stand";
   const std::string& riderAction() const override { return myAction; }
@@ -72,7 +72,7 @@ inline std::string ControllerObject(const std::string& extra = "", const std::st
 class GameFixture : public ::testing::Test {
  protected:
   void Boot(pl::EngineOptions options = {}) {
-    Orvane::oTranslate::ResetForTests();
+    powderline::Translator::ResetForTests();
     rt = std::make_unique<pltest::TestRuntime>(options);
     rt->runtime.Get<pl::Application>()->SetLanguageOverride("English");
     rt->runtime.registry().Register<MenuStandIn>("MenuControl");
@@ -80,7 +80,7 @@ class GameFixture : public ::testing::Test {
   }
   void TearDown() override {
     rt.reset();
-    Orvane::oTranslate::ResetForTests();
+    powderline::Translator::ResetForTests();
   }
 
   // Builds a scene named `sceneName` with the controller, the menu stand-in,
@@ -94,17 +94,17 @@ class GameFixture : public ::testing::Test {
                        extraObjects + "]}";
     rt->Scene(json, sceneName);
     rt->Frames(1);
-    gc = pl::FindObjectOfType<Orvane::GameControl>();
+    gc = pl::FindObjectOfType<powderline::GameControl>();
     menu = pl::FindObjectOfType<MenuStandIn>();
     rider = pl::FindObjectOfType<RiderStandIn>();
     ASSERT_NE(gc, nullptr);
   }
 
   pl::SettingsStore& store() { return rt->runtime.settings(); }
-  std::string SlotText(int slot = 0) { return store().GetString(Orvane::SettingsKeys::Slot(slot), ""); }
+  std::string SlotText(int slot = 0) { return store().GetString(powderline::SettingsKeys::Slot(slot), ""); }
 
   std::unique_ptr<pltest::TestRuntime> rt;
-  Orvane::GameControl* gc = nullptr;
+  powderline::GameControl* gc = nullptr;
   MenuStandIn* menu = nullptr;
   RiderStandIn* rider = nullptr;
 };

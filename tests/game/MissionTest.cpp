@@ -4,12 +4,12 @@
 
 #include "game/GameFixture.h"
 #include "platform/app/Application.h"
-#include "promo/oAds.h"
+#include "promo/PromoVideos.h"
 
 namespace {
 
 using gametest::GameFixture;
-using Orvane::SettingsKeys;
+using powderline::SettingsKeys;
 
 std::string Mission(const std::string& fields) {
   return R"(, {"name": "Mission", "components": [{"type": "MissionControl")" + fields + "}]}";
@@ -106,10 +106,10 @@ TEST_F(GameFixture, ATimeOutInTheAirIsJudgedOnLandingWithItsScore) {
 
 TEST_F(GameFixture, ALoseWithAVideoReadyOffersExtraTime) {
   Load("m0", Mission(R"(, "clock": 1, "score": 1000)"));
-  oAds::ResetForTests();
-  oAds::debug = true;  // a video is always ready
+  PromoVideos::ResetForTests();
+  PromoVideos::debug = true;  // a video is always ready
   rt->Frames(61);
-  oAds::ResetForTests();
+  PromoVideos::ResetForTests();
   ASSERT_EQ(menu->actions.back(), "ExtraTime");
   EXPECT_EQ(pl::Time::timeScale(), 0.0f);
   EXPECT_EQ(gc->tokens, 0);
@@ -205,7 +205,7 @@ TEST_P(DefinitionTest, HandsTargetsBriefingAndBonusToTheController) {
        R"(, "steerOnly": false)");  // the controller as loaded before this definition ran
   // Re-run the definition with the board in use the case asks for.
   gc->updateBoard(k.activeBoard);
-  auto* def = pl::FindObjectOfType<Orvane::MissionControl>();
+  auto* def = pl::FindObjectOfType<powderline::MissionControl>();
   def->Start();
   EXPECT_EQ(gc->missionBrief, k.brief);
   EXPECT_EQ(gc->hintMessage.substr(gc->hintMessage.rfind('\n') + 1), k.hintLastLine);

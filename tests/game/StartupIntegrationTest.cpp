@@ -9,13 +9,13 @@
 
 #include "game/GameFixture.h"
 #include "platform/core/SceneManager.h"
-#include "promo/oAds.h"
+#include "promo/PromoVideos.h"
 #include "platform/storage/SqliteSettingsStore.h"
 #include "ui/FadeInOut.h"
 
 namespace {
 
-using Orvane::SettingsKeys;
+using powderline::SettingsKeys;
 
 TEST(StartupIntegrationTest, StartupFadesToTitleAndTheSecondStartAwardsTheDay) {
   namespace fs = std::filesystem;
@@ -26,7 +26,7 @@ TEST(StartupIntegrationTest, StartupFadesToTitleAndTheSecondStartAwardsTheDay) {
 
   for (int run = 0; run < 2; ++run) {
     SCOPED_TRACE("run " + std::to_string(run));
-    Orvane::oTranslate::ResetForTests();
+    powderline::Translator::ResetForTests();
     {
       pl::EngineOptions options;
       options.dataFolder = dir.string();
@@ -36,7 +36,7 @@ TEST(StartupIntegrationTest, StartupFadesToTitleAndTheSecondStartAwardsTheDay) {
       ASSERT_TRUE(scenes.LoadSceneNow("startup")) << scenes.lastError();
 
       rt.Frames(200);
-      auto* fader = pl::FindObjectOfType<Orvane::FadeInOut>();
+      auto* fader = pl::FindObjectOfType<powderline::FadeInOut>();
       ASSERT_NE(fader, nullptr);
       EXPECT_EQ(scenes.activeSceneName(), "startup");
       EXPECT_EQ(fader->currentAlpha(), 0.0f);  // faded in long ago
@@ -47,7 +47,7 @@ TEST(StartupIntegrationTest, StartupFadesToTitleAndTheSecondStartAwardsTheDay) {
       EXPECT_EQ(scenes.activeSceneName(), "title");
       EXPECT_EQ(fader->direction(), -1);
 
-      auto* gc = pl::FindObjectOfType<Orvane::GameControl>();
+      auto* gc = pl::FindObjectOfType<powderline::GameControl>();
       ASSERT_NE(gc, nullptr);
       EXPECT_EQ(gc->status, 1);
       EXPECT_EQ(gc->totalStars, 0);
@@ -61,7 +61,7 @@ TEST(StartupIntegrationTest, StartupFadesToTitleAndTheSecondStartAwardsTheDay) {
       if (run == 1) { EXPECT_TRUE(rt.LoggedContaining("Awarded tokens for today: ")); }
       // Subscribed at the end of the start-up sequence: a video watched to
       // the end gives 30 s more.
-      oAds::onVideoSuccess.Invoke();
+      PromoVideos::onVideoSuccess.Invoke();
       EXPECT_EQ(gc->gameClock, 30.0f);
       EXPECT_EQ(gc->menu, "Countdown");
     }
@@ -72,7 +72,7 @@ TEST(StartupIntegrationTest, StartupFadesToTitleAndTheSecondStartAwardsTheDay) {
     EXPECT_EQ(slot.rfind(run == 0 ? ":tokens:\n0\n:missions:\n1\n0\n" : ":tokens:\n5000\n:missions:\n1\n0\n", 0), 0u);
     EXPECT_EQ(db->GetString(SettingsKeys::lastDayPlayed, "").empty(), run == 0);
   }
-  Orvane::oTranslate::ResetForTests();
+  powderline::Translator::ResetForTests();
   fs::remove_all(dir);
 }
 

@@ -15,8 +15,8 @@ TEST(TranslationCorpus, EveryInputReadsIntoASoundTable) {
   for (auto& e : std::filesystem::directory_iterator(dir)) {
     auto text = pl::ReadFileText(e.path().string());
     ASSERT_TRUE(text) << e.path();
-    Orvane::TranslationParser::Table table;
-    Orvane::TranslationParser::Parse(*text, table);
+    powderline::TranslationParser::Table table;
+    powderline::TranslationParser::Parse(*text, table);
     EXPECT_EQ(pltest::TranslationTableFault(*text, table), "") << e.path().filename();
     ++inputs;
   }

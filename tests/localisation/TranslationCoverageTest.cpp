@@ -9,12 +9,12 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
-#include "localisation/oTranslate.h"
+#include "localisation/Translator.h"
 #include "platform/core/Resources.h"
 
 namespace {
 
-using Orvane::oTranslate;
+using powderline::Translator;
 using json = nlohmann::json;
 namespace fs = std::filesystem;
 
@@ -105,14 +105,14 @@ TEST(TranslationCoverage, EveryIdInUseHasAnEntryInEveryLanguage) {
   fs::path resources = PL_RESOURCE_DIR;
   Sources ids = RequiredIds(resources);
   std::string report;
-  for (const char* language : oTranslate::kLanguages) {
+  for (const char* language : Translator::kLanguages) {
     auto text = pl::ReadFileText((resources / "Translations" / language).string());
     if (!text) {
       report += std::string(language) + ": the file is missing\n";
       continue;
     }
-    oTranslate::Table table;
-    oTranslate::ParseInto(*text, table);
+    Translator::Table table;
+    Translator::ParseInto(*text, table);
     for (auto& [id, where] : ids)
       if (!table.count(id)) report += std::string(language) + ": " + id + " (used by " + *where.begin() + ")\n";
   }

@@ -9,8 +9,8 @@
 namespace pltest {
 
 // "" when the table read from `text` is sound, else what is wrong.
-inline std::string TranslationTableFault(std::string_view text, const Orvane::TranslationParser::Table& table) {
-  using Orvane::TranslationParser;
+inline std::string TranslationTableFault(std::string_view text, const powderline::TranslationParser::Table& table) {
+  using powderline::TranslationParser;
   size_t lines = 1;
   for (char c : text) lines += c == '\n';
   if (table.size() > lines) return "more entries than lines";

@@ -13,7 +13,7 @@
 namespace {
 
 using gametest::GameFixture;
-using Orvane::SettingsKeys;
+using powderline::SettingsKeys;
 
 const char* kStarting =
     ":tokens:\n0\n:missions:\n1\n0\n0\n:scores:\n0\n0\n0\n:medals:\n0\n0\n0\n"
@@ -47,9 +47,9 @@ TEST_F(GamePrefsTest, DamagedLinesAreSkippedKeptAndTheRestApplied) {
   EXPECT_EQ(store().GetString(SettingsKeys::SlotBackup(0), ""), damaged);
 
   gc->SavePrefs();  // the slot now holds everything that could be read
-  Orvane::SlotContent back{0, std::vector<int>(3), std::vector<int>(3), std::vector<int>(3), std::vector<int>(13),
+  powderline::SlotContent back{0, std::vector<int>(3), std::vector<int>(3), std::vector<int>(3), std::vector<int>(13),
                            std::vector<int>(13), std::vector<int>(16)};
-  EXPECT_TRUE(Orvane::SlotDocument::Read(SlotText(0), back).complete());
+  EXPECT_TRUE(powderline::SlotDocument::Read(SlotText(0), back).complete());
   EXPECT_EQ(back.tokens, 4200);
   EXPECT_EQ(back.scores, (std::vector<int>{3000, 0, 800}));
   EXPECT_EQ(store().GetString(SettingsKeys::SlotBackup(0), ""), damaged);

@@ -11,8 +11,8 @@
 
 namespace {
 
-using Orvane::SlotContent;
-using Orvane::SlotDocument;
+using powderline::SlotContent;
+using powderline::SlotDocument;
 
 // 2 missions, 3 item ids, 5 grabs.
 SlotContent Small() {

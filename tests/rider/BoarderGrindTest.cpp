@@ -187,7 +187,7 @@ TEST_F(BoarderGrindTest, TunnellingGuardStopsAtThinThingsButNotRails) {
     size_t logged = rt.log.size();
     Frames(2);
     // The guard runs before each step: what it corrected is where the step began.
-    auto* guard = rider->GetComponent<Orvane::DontGoThruThings>();
+    auto* guard = rider->GetComponent<powderline::TunnelGuard>();
     bool grind = std::string(name) == "WallGrind";
     if (grind)
       EXPECT_GT(guard->previousPosition.z, 5.0f);
@@ -204,7 +204,7 @@ TEST_F(BoarderGrindTest, TunnellingGuardStopsAtThinThingsButNotRails) {
 TEST_F(BoarderGrindTest, ShadowShowsAboveAndSwitchesLayerAtStep51) {
   Load(FloatingScene(R"({"name": "Track", "position": [0, 0, 0], "components": [{"type": "BoxCollider", "size": [20, 0.2, 20]}]})"));
   control->status = 0;
-  auto* shadow = rider->transform().Find("Shadow")->gameObject().GetComponent<Orvane::ShadowFollow>();
+  auto* shadow = rider->transform().Find("Shadow")->gameObject().GetComponent<powderline::ShadowFollow>();
   pl::Transform& board = rt.Find("Board")->transform();
   for (auto [height, shown] : {std::pair{0.15f, true}, {0.05f, false}, {0.5f, true}}) {
     board.setPosition({0, 0.1f + height, 0});
@@ -224,7 +224,7 @@ TEST_F(BoarderGrindTest, ShadowShowsAboveAndSwitchesLayerAtStep51) {
 TEST_F(BoarderGrindTest, AnimationChoices) {
   Load(FloatingScene());
   control->status = 0;
-  auto* driver = pl::FindObjectOfType<Orvane::BoarderAnimation>();
+  auto* driver = pl::FindObjectOfType<powderline::BoarderAnimation>();
   auto* anim = driver->GetComponent<pl::Animation>();
   struct Case {
     const char* action;

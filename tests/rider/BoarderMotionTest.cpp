@@ -25,7 +25,7 @@ TEST_F(BoarderMotionTest, SteeringScaleAndDeadZone) {
   for (const Case& c : cases) {
     rider->myAction = c.action;
     body().setVelocity({0, 0, c.speed});
-    oInput::leftJoyX = c.stick;
+    InputState::leftJoyX = c.stick;
     rider->FixedUpdate();
     EXPECT_FLOAT_EQ(rider->myTurnInput, c.turnInput) << c.action << " " << c.speed << " " << c.stick;
     EXPECT_EQ(rider->myTurn, c.turn) << c.action << " " << c.speed << " " << c.stick;

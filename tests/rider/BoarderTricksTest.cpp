@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "RiderFixture.h"
-#include "localisation/oTranslate.h"
+#include "localisation/Translator.h"
 
 namespace ridertest {
 
@@ -17,7 +17,7 @@ class BoarderTricksTest : public RiderFixture {
     rider->playerModel->transform().setLocalRotation(pl::Quaternion::Euler(0, yaw, 0));
     BoarderTestAccess::flipAngle(*rider) = flip;
     rider->jumpScore = 10;
-    oInput::rightPadUp = grabHeld;
+    InputState::rightPadUp = grabHeld;
     BoarderTestAccess::ActionStateUpdate(*rider);
   }
 };
@@ -42,7 +42,7 @@ TEST_F(BoarderTricksTest, LandingJudgement) {
     rider->myAction = "stand";  // a wipeout in progress would absorb the next one
     Touchdown(c.yaw, c.flip, c.grab);
     EXPECT_EQ(rider->myAction, c.action);
-    std::string expected = Orvane::oTranslate::Translate(c.message);
+    std::string expected = powderline::Translator::Translate(c.message);
     if (std::string(c.action) == "land") {
       size_t at = expected.find("{0}");
       if (at != std::string::npos) expected.replace(at, 3, "10");

@@ -7,16 +7,16 @@
 #include <string>
 
 #include "game/GameControl.h"
-#include "input/oInput.h"
+#include "input/InputState.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/SceneManager.h"
 #include "platform/input/DeviceInput.h"
 #include "platform/physics/Rigidbody.h"
 #include "rider/Boarder.h"
-#include "rider/DontGoThruThings.h"
+#include "rider/TunnelGuard.h"
 #include "support/TestRuntime.h"
 
-namespace Orvane {
+namespace powderline {
 
 // The private jump state a test sets directly.
 struct BoarderTestAccess {
@@ -34,14 +34,14 @@ struct BoarderTestAccess {
   static void AirTimeScoring(Boarder& b) { b.AirTimeScoring(); }
 };
 
-}  // namespace Orvane
+}  // namespace powderline
 
 namespace ridertest {
 
-using Orvane::Boarder;
-using Orvane::BoarderTestAccess;
-using Orvane::GameControl;
-using Orvane::oInput;
+using powderline::Boarder;
+using powderline::BoarderTestAccess;
+using powderline::GameControl;
+using powderline::InputState;
 
 // The controller's fields without its start-up sequence, clock or menus.
 class StandInControl : public GameControl {
@@ -54,8 +54,8 @@ class StandInControl : public GameControl {
 class RiderFixture : public ::testing::Test {
  protected:
   void SetUp() override {
-    oInput::ResetState();
-    oInput::Initialize();
+    InputState::ResetState();
+    InputState::Initialize();
     rt.runtime.registry().Register<StandInControl>("RiderTestControl");
     pl::GameObject* obj = rt.runtime.world().CreateObject("GameControl");
     control = obj->AddComponent<StandInControl>();
@@ -65,7 +65,7 @@ class RiderFixture : public ::testing::Test {
     control->activeGrabs = {"indy", "melon", "mute", "tail_grab"};
     dev = pl::DeviceInput::Get();
   }
-  void TearDown() override { oInput::ResetState(); }
+  void TearDown() override { InputState::ResetState(); }
 
   // The rider test scene, or a scene given as text.
   void Load(const std::string& sceneText = "") {
@@ -82,7 +82,7 @@ class RiderFixture : public ::testing::Test {
   // Moves the rider as the game's own teleports do, past the tunnelling guard.
   void Place(pl::Vector3 p) {
     body().setPosition(p);
-    if (auto* guard = rider->GetComponent<Orvane::DontGoThruThings>()) guard->previousPosition = p;
+    if (auto* guard = rider->GetComponent<powderline::TunnelGuard>()) guard->previousPosition = p;
   }
 
   pltest::TestRuntime rt;

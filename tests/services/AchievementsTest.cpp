@@ -5,13 +5,13 @@
 
 #include "platform/core/SceneManager.h"
 #include "platform/services/GameService.h"
-#include "services/oInfinity.h"
-#include "services/oSocial.h"
+#include "services/PlayStats.h"
+#include "services/Leaderboards.h"
 #include "support/TestRuntime.h"
 
 namespace {
 
-using Orvane::Achievements;
+using powderline::Achievements;
 
 int ProgressOf(const char* key, const Achievements::Measures& m) {
   for (auto& e : Achievements::kTable)
@@ -73,12 +73,12 @@ TEST(Achievements, StartingItemsDoNotCountAsUnlocked) {
 class SocialTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    oSocial::ResetForTests();
-    oInfinity::ResetForTests();
+    Leaderboards::ResetForTests();
+    PlayStats::ResetForTests();
   }
   void TearDown() override {
-    oSocial::ResetForTests();
-    oInfinity::ResetForTests();
+    Leaderboards::ResetForTests();
+    PlayStats::ResetForTests();
   }
   pltest::TestRuntime rt;
 };
@@ -87,27 +87,27 @@ TEST_F(SocialTest, ShowUIReachesTheServiceOnAppleAndAmazonOnly) {
   auto* service = rt.runtime.Get<pl::GameService>();
   int expected = 0;
   for (auto [platform, shows] : {std::pair{"apple", true}, {"amazon", true}, {"google", false}, {"ios", false}}) {
-    oSocial::Initialize(platform);
-    oSocial::ShowUI();
+    Leaderboards::Initialize(platform);
+    Leaderboards::ShowUI();
     expected += shows;
     EXPECT_EQ(service->leaderboardScreenRequests(), expected) << platform;
   }
-  oSocial::SocialProcessAuthentication(true);
-  EXPECT_TRUE(oSocial::LoggedIn());
-  oSocial::SocialProcessScore(false);
+  Leaderboards::SocialProcessAuthentication(true);
+  EXPECT_TRUE(Leaderboards::LoggedIn());
+  Leaderboards::SocialProcessScore(false);
   EXPECT_TRUE(rt.Logged("Score result: False"));
 }
 
 TEST_F(SocialTest, AnalyticsObjectIsMadeOnceAndSurvivesSceneLoads) {
-  EXPECT_TRUE(oInfinity::debug);
-  oInfinity::Initialize();
-  oInfinity::Initialize();
-  ASSERT_TRUE(oInfinity::Instance);
-  EXPECT_FALSE(oInfinity::debug);
-  EXPECT_EQ(oInfinity::Instance->gameObject().name, "oInfinity");
+  EXPECT_TRUE(PlayStats::debug);
+  PlayStats::Initialize();
+  PlayStats::Initialize();
+  ASSERT_TRUE(PlayStats::Instance);
+  EXPECT_FALSE(PlayStats::debug);
+  EXPECT_EQ(PlayStats::Instance->gameObject().name, "PlayStats");
   rt.Scene(R"({"objects": []})", "other");
   rt.Frames(1);
-  EXPECT_EQ(pl::FindObjectsOfType<oInfinity>().size(), 1u);
+  EXPECT_EQ(pl::FindObjectsOfType<PlayStats>().size(), 1u);
 }
 
 }  // namespace

@@ -24,7 +24,7 @@ class TestRuntime {
     std::string error;
     ok = pl::Engine::Setup(runtime, options, &error);
     EXPECT_TRUE(ok) << error;
-    Orvane::GameModule::Register(runtime.registry());
+    powderline::GameModule::Register(runtime.registry());
     runtime.scenes().LoadBuildList();
   }
   ~TestRuntime() { pl::Log::SetSink(nullptr); }

@@ -108,7 +108,7 @@ TEST_F(MenuControlTest, TitleMenuIsUsedOnce) {
 }
 
 TEST_F(MenuControlTest, InstructionPagingPastEitherEndShowsGameMode) {
-  const int pages = static_cast<int>(Orvane::HintPages::Get("ui/hints").instructs.size());
+  const int pages = static_cast<int>(powderline::HintPages::Get("ui/hints").instructs.size());
   ASSERT_GT(pages, 1);
   mc->DoAction("Instructions");
   EXPECT_EQ(gc->instructID, 0);
@@ -141,7 +141,7 @@ TEST_F(MenuControlTest, MissionHintPageOrStraightToCountdown) {
   mc->DoAction("Hint");
   EXPECT_EQ(mc->currentMenu, "Hint");
   EXPECT_EQ(gc->hintID, 2);
-  gc->activeMission = static_cast<int>(Orvane::HintPages::Get("ui/hints").hints.size());
+  gc->activeMission = static_cast<int>(powderline::HintPages::Get("ui/hints").hints.size());
   mc->DoAction("Hint");
   EXPECT_EQ(mc->currentMenu, "Countdown");
 }
@@ -158,9 +158,9 @@ TEST_F(MenuControlTest, SoundSwitchConfirmsOnlyWhenTurnedOn) {
 }
 
 TEST_F(MenuControlTest, EveryLanguageIsAnAction) {
-  for (const char* lang : Orvane::oTranslate::kLanguages) {
+  for (const char* lang : powderline::Translator::kLanguages) {
     mc->DoAction(lang);
-    EXPECT_EQ(Orvane::oTranslate::language, lang);
+    EXPECT_EQ(powderline::Translator::language, lang);
   }
   EXPECT_EQ(mc->currentMenu, "Splash");  // a language change shows no menu
 }

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "game/GameControl.h"
-#include "input/oInput.h"
-#include "localisation/oTranslate.h"
+#include "input/InputState.h"
+#include "localisation/Translator.h"
 #include "platform/ui/UISystem.h"
 #include "support/TestRuntime.h"
 #include "ui/HintPages.h"
@@ -41,20 +41,20 @@ inline const char* kEventSystem = R"({"name": "EventSystem", "components": [{"ty
 class MenuTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    Orvane::oInput::ResetState();
-    Orvane::oTranslate::ResetForTests();
-    Orvane::HintPages::Clear();
+    powderline::InputState::ResetState();
+    powderline::Translator::ResetForTests();
+    powderline::HintPages::Clear();
   }
   void TearDown() override {
-    Orvane::oInput::ResetState();
-    Orvane::oTranslate::ResetForTests();
+    powderline::InputState::ResetState();
+    powderline::Translator::ResetForTests();
   }
   // Builds the scene and runs its first frame (every Start).
   void Load(const std::string& objects) {
     ASSERT_TRUE(rt.Scene(R"({"objects": [)" + objects + "]}"));
     rt.Frames(1);
-    gc = pl::FindObjectOfType<Orvane::GameControl>();
-    mc = pl::FindObjectOfType<Orvane::MenuControl>();
+    gc = pl::FindObjectOfType<powderline::GameControl>();
+    mc = pl::FindObjectOfType<powderline::MenuControl>();
   }
   int CountObjects(const std::string& name) {
     int n = 0;
@@ -63,8 +63,8 @@ class MenuTest : public ::testing::Test {
     return n;
   }
   pltest::TestRuntime rt;
-  Orvane::GameControl* gc = nullptr;
-  Orvane::MenuControl* mc = nullptr;
+  powderline::GameControl* gc = nullptr;
+  powderline::MenuControl* mc = nullptr;
 };
 
 }  // namespace menutest

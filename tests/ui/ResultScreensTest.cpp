@@ -67,7 +67,7 @@ TEST_F(CountdownTest, FourPicturesOneSecondApartInRealTime) {
 TEST_F(CountdownTest, ShowingAgainStartsOverWithOneSequence) {
   mc->DoAction("Countdown");
   rt.Frames(90);
-  EXPECT_EQ(rt.Find("Countdown")->GetComponent<Orvane::CountdownUI>()->step(), 1);
+  EXPECT_EQ(rt.Find("Countdown")->GetComponent<powderline::CountdownUI>()->step(), 1);
   mc->DoAction("Countdown");  // the current menu shown again: off and on
   std::vector<Step> seen = Watch(4.5);
   ASSERT_EQ(seen.size(), 5u);
@@ -140,7 +140,7 @@ TEST_F(MenuTest, HintPanelShowsOnePageAfterTwoRefreshes) {
 
 TEST_F(MenuTest, FadeOutLoadsTheSceneAtFullBlackAfter34Passes) {
   Load(R"({"name": "Fader", "components": [{"type": "FadeInOut"}]})");
-  auto* fade = pl::FindObjectOfType<Orvane::FadeInOut>();
+  auto* fade = pl::FindObjectOfType<powderline::FadeInOut>();
   rt.Frames(40);  // faded in
   EXPECT_EQ(fade->currentAlpha(), 0.0f);
   fade->fadeOut("title");

@@ -4,8 +4,8 @@
 #include "platform/core/Runtime.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "ui/AllInOneGUI.h"
-#include "ui/Clock.h"
+#include "ui/HudScoreLines.h"
+#include "ui/RideClock.h"
 #include "ui/GrabControl.h"
 #include "ui/JumpBonus.h"
 #include "ui/MenuFixture.h"
@@ -15,7 +15,7 @@
 #endif
 
 using menutest::MenuTest;
-using Orvane::TextFormat;
+using powderline::TextFormat;
 
 namespace {
 
@@ -26,7 +26,7 @@ struct TimeCase {
 
 class ClockFormat : public ::testing::TestWithParam<TimeCase> {};
 
-TEST_P(ClockFormat, CutsToTenths) { EXPECT_EQ(Orvane::Clock::formatTime(GetParam().seconds), GetParam().shown); }
+TEST_P(ClockFormat, CutsToTenths) { EXPECT_EQ(powderline::RideClock::formatTime(GetParam().seconds), GetParam().shown); }
 
 INSTANTIATE_TEST_SUITE_P(Times, ClockFormat,
                          ::testing::Values(TimeCase{7, "7.0"}, TimeCase{7.25f, "7.2"}, TimeCase{0.05f, "0.0"},
@@ -44,9 +44,9 @@ class RideDisplayTest : public MenuTest {
     // scene away after 3.5 s, no clock moves; the displays read its fields.
     Load(menutest::Controller(R"(, "enabled": false)") + R"(, {"name": "Mission", "components": [{"type": "MissionControl", "clock": 0}]},
       {"name": "Player1", "components": [{"type": "Boarder", "enabled": false}]},)" +
-         Hud("Score") + "," + Hud("Clock") + "," + Hud("PickupGUI") + R"(,
+         Hud("Score") + "," + Hud("RideClock") + "," + Hud("PickupGUI") + R"(,
       {"name": "Line", "components": [{"type": "RectTransform"}, {"type": "Text"},
-        {"type": "AllInOneGUI", "medalClip": "medal", "scoreText": "Line"}]},
+        {"type": "HudScoreLines", "medalClip": "medal", "scoreText": "Line"}]},
       {"name": "Box", "components": [{"type": "RectTransform"}, {"type": "Image"}, {"type": "JumpMessage"}],
         "children": [{"name": "BoxText", "components": [{"type": "RectTransform"}, {"type": "Text"}]}]},
       {"name": "Badge", "components": [{"type": "RectTransform"}, {"type": "Image"}, {"type": "TweenAnimation", "autoPlay": false},
@@ -73,28 +73,28 @@ TEST_F(RideDisplayTest, ScoreAndClockLabels) {
   rt.Frames(1);
   EXPECT_NEAR(gc->gameClock, 12.34f, 0.1f);
   EXPECT_EQ(Text("Score"), "1234");
-  EXPECT_EQ(Text("Clock"), "12.3");
+  EXPECT_EQ(Text("RideClock"), "12.3");
   gc->gameClock = 0;
   rt.Frames(1);
-  EXPECT_EQ(Text("Clock"), "");
+  EXPECT_EQ(Text("RideClock"), "");
 }
 
 TEST_F(RideDisplayTest, LettersWithDashesAndOneMedalSound) {
   Build();
   rt.Frames(1);  // the combined line finds the mission definition
   gc->showLetters = true;
-  gc->missionWord = "VORLY";
+  gc->missionWord = "CARVE";
   gc->missionPickups = 2;
   gc->bestScore = 700;
   gc->missionScore = 300;
   rt.Frames(1);
-  EXPECT_EQ(Text("PickupGUI"), "VO");
-  EXPECT_EQ(Text("Line"), "700\n300\nVO---");
-  auto* line = rt.Find("Line")->GetComponent<Orvane::AllInOneGUI>();
+  EXPECT_EQ(Text("PickupGUI"), "CA");
+  EXPECT_EQ(Text("Line"), "700\n300\nCA---");
+  auto* line = rt.Find("Line")->GetComponent<powderline::HudScoreLines>();
   EXPECT_FALSE(line->targetSoundPlayed());
   gc->missionPickups = 5;
   rt.Frames(1);
-  EXPECT_EQ(Line(2), "VORLY");
+  EXPECT_EQ(Line(2), "CARVE");
   EXPECT_TRUE(line->targetSoundPlayed());
   const int sounds = CountObjects("One shot audio");
   rt.Frames(2);
@@ -137,7 +137,7 @@ INSTANTIATE_TEST_SUITE_P(Targets, TargetLine,
 #ifdef RIDE_TESTS_HAVE_RIDER
 class RiderDisplayTest : public RideDisplayTest {
  protected:
-  Orvane::Boarder* Rider() { return pl::FindObjectOfType<Orvane::Boarder>(); }
+  powderline::Boarder* Rider() { return pl::FindObjectOfType<powderline::Boarder>(); }
 };
 
 TEST_F(RiderDisplayTest, MessageClearsAfterThreeStillSeconds) {
@@ -173,12 +173,12 @@ TEST_F(RiderDisplayTest, HintShowsOverTheTrickMessage) {
 TEST_F(RiderDisplayTest, BadgePopsOncePerMultiplier) {
   Build();
   pl::Time::setTimeScale(1);
-  Orvane::Boarder* r = Rider();
+  powderline::Boarder* r = Rider();
   r->jumpMessage = "Indy";
   r->myAction = "grab";
   r->myAirCount = 60;
   r->jumpScore = 100;
-  auto* badge = rt.Find("Badge")->GetComponent<Orvane::JumpBonus>();
+  auto* badge = rt.Find("Badge")->GetComponent<powderline::JumpBonus>();
   pl::Image* img = rt.Find("Badge")->GetComponent<pl::Image>();
   const int sounds = CountObjects("One shot pitch audio");
   const int mults[] = {1, 2, 2, 3, 4};

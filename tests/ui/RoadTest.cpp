@@ -14,14 +14,14 @@
 #include <string>
 
 #include "game/GameControl.h"
-#include "input/oInput.h"
-#include "localisation/oTranslate.h"
+#include "input/InputState.h"
+#include "localisation/Translator.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/SceneManager.h"
 #include "platform/ui/DeviceFeed.h"
 #include "platform/ui/EventSystem.h"
-#include "promo/oAds.h"
+#include "promo/PromoVideos.h"
 #include "support/TestRuntime.h"
 #include "ui/HintPages.h"
 #include "ui/MenuControl.h"
@@ -38,10 +38,10 @@ std::string Keys(std::initializer_list<std::pair<int, const char*>> presses) {
 class RoadTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    Orvane::oInput::ResetState();
-    Orvane::oTranslate::ResetForTests();
-    Orvane::HintPages::Clear();
-    oAds::ResetForTests();
+    powderline::InputState::ResetState();
+    powderline::Translator::ResetForTests();
+    powderline::HintPages::Clear();
+    PromoVideos::ResetForTests();
     // One folder per test and process: ctest runs the road tests side by side.
     dir = std::filesystem::path(PL_BINARY_DIR) /
           ("road_test_data_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
@@ -61,15 +61,15 @@ class RoadTest : public ::testing::Test {
     rt = std::make_unique<pltest::TestRuntime>(options);
     feed = &pltest::DeviceFeed::InstallInto(rt->runtime);
     ASSERT_TRUE(rt->runtime.scenes().LoadSceneNow("startup"));
-    mc = pl::FindObjectOfType<Orvane::MenuControl>();
-    gc = pl::FindObjectOfType<Orvane::GameControl>();
+    mc = pl::FindObjectOfType<powderline::MenuControl>();
+    gc = pl::FindObjectOfType<powderline::GameControl>();
     ASSERT_TRUE(mc && gc);
   }
   void TearDown() override {
     rt.reset();
-    Orvane::oInput::ResetState();
-    Orvane::oTranslate::ResetForTests();
-    oAds::ResetForTests();
+    powderline::InputState::ResetState();
+    powderline::Translator::ResetForTests();
+    PromoVideos::ResetForTests();
   }
 
   // Title, mission list, briefing, hint and countdown, by the script.
@@ -107,8 +107,8 @@ class RoadTest : public ::testing::Test {
   std::filesystem::path dir;
   std::unique_ptr<pltest::TestRuntime> rt;
   pltest::DeviceFeed* feed = nullptr;
-  Orvane::MenuControl* mc = nullptr;
-  Orvane::GameControl* gc = nullptr;
+  powderline::MenuControl* mc = nullptr;
+  powderline::GameControl* gc = nullptr;
 };
 
 TEST_F(RoadTest, StartToResultAndBackToTheMissionList) {
@@ -152,19 +152,19 @@ TEST_F(RoadTest, LostRideTakesExtraTimeThroughTheClip) {
   EXPECT_EQ(Focused(), "Watch");
 
   PressReturn();
-  ASSERT_TRUE(oAds::IsActive());
-  EXPECT_EQ(oAds::rewardID, "extra_time");
+  ASSERT_TRUE(PromoVideos::IsActive());
+  EXPECT_EQ(PromoVideos::rewardID, "extra_time");
   // The clip plays to its end (real time runs while game time stands).
-  pl::GameObject* end = oAds::Instance->endScreen.get();
+  pl::GameObject* end = PromoVideos::Instance->endScreen.get();
   ASSERT_NE(end, nullptr);
   for (int f = 0; f < 20 * 60 && !end->activeSelf(); ++f) rt->Frames(1);
   ASSERT_TRUE(end->activeSelf());
-  EXPECT_TRUE(oAds::rewardEarned);
+  EXPECT_TRUE(PromoVideos::rewardEarned);
   rt->Frames(2);
   EXPECT_EQ(Focused(), "Continue");  // not the visit button, which leaves the game
 
   PressReturn();
-  EXPECT_FALSE(oAds::IsActive());
+  EXPECT_FALSE(PromoVideos::IsActive());
   EXPECT_EQ(mc->currentMenu, "Countdown");
   EXPECT_EQ(gc->gameClock, 30.0f);
   rt->Frames(5 * 60);

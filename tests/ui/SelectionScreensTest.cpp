@@ -12,7 +12,7 @@
 #include "platform/ui/DeviceFeed.h"
 
 using menutest::MenuTest;
-using Orvane::TextFormat;
+using powderline::TextFormat;
 
 namespace {
 
@@ -38,7 +38,7 @@ class ChooserTest : public MenuTest {
     feed = &pltest::DeviceFeed::InstallInto(rt.runtime);
     mc->DoAction("Shop");
     rt.Frames(1);
-    chooser = rt.Find("Shop")->GetComponent<Orvane::ChooseUI>();
+    chooser = rt.Find("Shop")->GetComponent<powderline::ChooseUI>();
   }
   std::string Text(const std::string& name) { return rt.Find(name)->GetComponent<pl::Text>()->text(); }
   bool UseEnabled() { return rt.Find("Use")->GetComponent<pl::Button>()->interactable(); }
@@ -47,7 +47,7 @@ class ChooserTest : public MenuTest {
     while (chooser->shownID() != id) chooser->IncrementID(1);
   }
   pltest::DeviceFeed* feed = nullptr;
-  Orvane::ChooseUI* chooser = nullptr;
+  powderline::ChooseUI* chooser = nullptr;
 };
 
 struct RedrawCase {
@@ -178,10 +178,10 @@ class GrabSlotsTest : public MenuTest {
     feed = &pltest::DeviceFeed::InstallInto(rt.runtime);
     mc->DoAction("Grabs");
     rt.Frames(1);
-    ui = pl::FindObjectOfType<Orvane::GrabUI>();
+    ui = pl::FindObjectOfType<powderline::GrabUI>();
   }
   pltest::DeviceFeed* feed = nullptr;
-  Orvane::GrabUI* ui = nullptr;
+  powderline::GrabUI* ui = nullptr;
 };
 
 TEST_F(GrabSlotsTest, WaitingGrabGoesIntoThePressedSlot) {
@@ -233,11 +233,11 @@ TEST_F(MissionGridTest, ButtonsShowStarsAndOnlyUnlockedOnesStart) {
        menutest::Menus(menutest::Menu("Main") + "," + grid));
   mc->DoAction("Missions");
   rt.Frames(2);
-  auto buttons = pl::FindObjectsOfType<Orvane::MissionUI>();
+  auto buttons = pl::FindObjectsOfType<powderline::MissionUI>();
   ASSERT_EQ(buttons.size(), 3u);
   const char* stars[] = {"ui/stars_1", "ui/stars_3", "ui/stars_0"};
   for (size_t i = 0; i < buttons.size(); ++i) {
-    Orvane::MissionUI* b = buttons[i];
+    powderline::MissionUI* b = buttons[i];
     ASSERT_EQ(b->missionID(), static_cast<int>(i));
     EXPECT_EQ(b->gameObject().GetComponentInChildren<pl::Text>()->text(), std::to_string(i + 1));
     EXPECT_EQ(b->GetComponent<pl::Button>()->interactable(), i < 2);

@@ -56,11 +56,11 @@ TEST_F(WidgetsTest, FirstSelectedWaitsForAPad) {
 }
 
 TEST_F(WidgetsTest, FirstSelectedDeactivatedNeverTakesFocus) {
-  rt.Find("Play")->GetComponent<Orvane::FirstSelected>()->Activate(false);
+  rt.Find("Play")->GetComponent<powderline::FirstSelected>()->Activate(false);
   Pad(true);
   rt.Frames(90);
   EXPECT_EQ(Selected(), nullptr);
-  rt.Find("Play")->GetComponent<Orvane::FirstSelected>()->Activate(true);
+  rt.Find("Play")->GetComponent<powderline::FirstSelected>()->Activate(true);
   rt.Frames(31);
   EXPECT_NE(Selected(), nullptr);
 }
@@ -78,17 +78,17 @@ TEST_F(WidgetsTest, MenuHideFollowsTheMenu) {
 
 TEST_F(WidgetsTest, TranslateUIFillsOrLeavesLabels) {
   pl::Text* caption = rt.Find("Caption")->GetComponent<pl::Text>();
-  EXPECT_EQ(caption->text(), Orvane::TextFormat::ToUpper(Orvane::TextFormat::Translate("pause")));
-  EXPECT_NE(caption->font(), Orvane::oTranslate::activeFont);  // retainFont keeps the scene's font
+  EXPECT_EQ(caption->text(), powderline::TextFormat::ToUpper(powderline::TextFormat::Translate("pause")));
+  EXPECT_NE(caption->font(), powderline::Translator::activeFont);  // retainFont keeps the scene's font
   EXPECT_EQ(rt.Find("Blank")->GetComponent<pl::Text>()->text(), "keep me");
-  Orvane::oTranslate::ChangeLanguage("German");
+  powderline::Translator::ChangeLanguage("German");
   mc->RefreshUI();
-  EXPECT_EQ(caption->text(), Orvane::TextFormat::ToUpper(Orvane::TextFormat::Translate("pause")));
+  EXPECT_EQ(caption->text(), powderline::TextFormat::ToUpper(powderline::TextFormat::Translate("pause")));
 }
 
 TEST_F(WidgetsTest, PulseRestartsFromItsRestWhenShownAgain) {
   pl::GameObject* pulse = rt.Find("Pulse");
-  auto* widget = pulse->GetComponent<Orvane::UIPulse>();
+  auto* widget = pulse->GetComponent<powderline::UIPulse>();
   EXPECT_FLOAT_EQ(widget->sequence()->duration(), 3.0f);
   int snap = 0;  // one second of rest, then the snap to 90 %
   while (pulse->transform().localScale().x > 0.95f && snap < 90) {

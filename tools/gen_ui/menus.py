@@ -290,13 +290,13 @@ def game():
     badges = ["ui/badge_x2", "ui/badge_x3", "ui/badge_x4", "ui/badge_x5", "ui/badge_x6"]
     return menu("Game", [
         hud_box("ScoreBox", rt((360, 100), (30, -24), (0, 1)), "ui/star_full", {"type": "Score"}),
-        hud_box("ClockBox", rt((300, 100), (-60, -24), (0.5, 1), (0.5, 1)), "ui/icon_clock", {"type": "Clock"}),
+        hud_box("ClockBox", rt((300, 100), (-60, -24), (0.5, 1), (0.5, 1)), "ui/icon_clock", {"type": "RideClock"}),
         hud_box("PickupBox", rt((330, 100), (-170, -24), (1, 1)), "ui/icon_pickup",
                 {"type": "PickupGUI", "box": f"{ROOT}/Game/PickupBox"}, 46),
         panel("Targets", rt((330, 170), (-170, -140), (1, 1)), color=[0.04, 0.1, 0.2, 0.5], children=[
             plain_text("Lines", 36, stretch((20, 10), (-20, -10)), color=WHITE, align="middleRight",
                        best_fit=True)],
-              extra=[{"type": "AllInOneGUI", "medalClip": "medal", "scoreText": f"{ROOT}/Game/Targets/Lines"}]),
+              extra=[{"type": "HudScoreLines", "medalClip": "medal", "scoreText": f"{ROOT}/Game/Targets/Lines"}]),
         image("Message", "ui/panel", rt((860, 150), (0, -200), (0.5, 1), (0.5, 1)), color=[0.04, 0.1, 0.2, 0.7],
               extra=[{"type": "JumpMessage"}],
               children=[plain_text("Text", 50, stretch((30, 10), (-30, -10)), color=GOLD, best_fit=True)]),

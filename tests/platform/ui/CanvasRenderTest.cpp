@@ -33,7 +33,7 @@ TEST(CanvasRenderTest, FifteenLanguagesDrawWithNoMissingGlyph) {
     opt.screenshotPath = shot;
     std::string error;
     ASSERT_TRUE(pl::Engine::Setup(runtime, opt, &error)) << error;
-    Orvane::GameModule::Register(runtime.registry());
+    powderline::GameModule::Register(runtime.registry());
     ASSERT_TRUE(runtime.scenes().LoadSceneNow("ui_sample")) << runtime.scenes().lastError();
     for (int i = 0; i < 30; ++i) runtime.RunFrame();
     missing = runtime.Get<pl::UISystem>()->missingGlyphs();

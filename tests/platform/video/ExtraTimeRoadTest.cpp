@@ -18,7 +18,7 @@
 #include "platform/video/VideoService.h"
 #include "platform/video/VideoTestClips.h"
 #include "platform/video/ffmpeg/FfmpegVideoBackend.h"
-#include "promo/oAds.h"
+#include "promo/PromoVideos.h"
 
 namespace {
 
@@ -40,7 +40,7 @@ std::string PromoObjects() {
 class ExtraTimeRoad : public GameFixture {
  protected:
   void SetUp() override {
-    oAds::ResetForTests();
+    PromoVideos::ResetForTests();
     clips.Write();
     std::ofstream(clips.root / "video/road_promos.json") << R"({"ads": [{"name": "pattern", "videoClip": "pattern"}]})";
     fs::create_directories(clips.root / "scenes");
@@ -62,7 +62,7 @@ class ExtraTimeRoad : public GameFixture {
   }
   void TearDown() override {
     GameFixture::TearDown();
-    oAds::ResetForTests();
+    PromoVideos::ResetForTests();
   }
   void Seconds(double s) { rt->Frames(static_cast<int>(s * 60 + 0.5)); }
   // "PromoEnd/Panel/Continue": a screen, shown or hidden, and a path below it.

@@ -20,7 +20,7 @@
 #include "platform/video/VideoPlayer.h"
 #include "platform/video/VideoService.h"
 #include "platform/video/ffmpeg/FfmpegVideoBackend.h"
-#include "promo/VideoAdList.h"
+#include "promo/PromoClipList.h"
 #include "support/TestRuntime.h"
 #include "platform/video/VideoTestClips.h"
 
@@ -129,7 +129,7 @@ TEST(ShippedPromoClips, MatchTheirRecordsAndSidecars) {
   pltest::TestRuntime rt;
   rt.runtime.Get<pl::VideoService>()->SetBackend(std::make_unique<pl::FfmpegVideoBackend>());
   std::string error;
-  auto list = VideoAdList::Load("promos", &error);
+  auto list = PromoClipList::Load("promos", &error);
   ASSERT_TRUE(list) << error;
   ASSERT_GE(list->ads.size(), 3u);
   int undated = 0;

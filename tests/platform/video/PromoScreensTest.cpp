@@ -21,14 +21,14 @@
 #include "platform/video/VideoService.h"
 #include "platform/video/VideoTestClips.h"
 #include "platform/video/ffmpeg/FfmpegVideoBackend.h"
-#include "promo/oAds.h"
+#include "promo/PromoVideos.h"
 #include "support/TestRuntime.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-// The promo objects of resources/scenes/startup.json ("Promo" with oAds and
+// The promo objects of resources/scenes/startup.json ("Promo" with PromoVideos and
 // its screens "PromoVideo", "PromoPause", "PromoEnd"), with the clip list
 // swapped for the test clips.
 std::string PromoScene() {
@@ -48,7 +48,7 @@ std::string PromoScene() {
 class PromoScreensTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    oAds::ResetForTests();
+    PromoVideos::ResetForTests();
     clips.Write();
     std::ofstream(clips.root / "video/test_promos.json") << R"({"ads": [
       {"name": "pattern", "videoClip": "pattern", "rewardText": "Thanks for riding", "rewardURL": "https://example.com/ride",
@@ -63,11 +63,11 @@ class PromoScreensTest : public ::testing::Test {
     rt.runtime.resources().AddRoot(clips.root.string());
     rt.runtime.Get<pl::VideoService>()->SetBackend(std::make_unique<pl::FfmpegVideoBackend>());
     rt.Scene(PromoScene());
-    oAds::onVideoSuccess.Add([this] { events.push_back("success"); });
-    oAds::onVideoFailed.Add([this] { events.push_back("failed"); });
+    PromoVideos::onVideoSuccess.Add([this] { events.push_back("success"); });
+    PromoVideos::onVideoFailed.Add([this] { events.push_back("failed"); });
     rt.Frames(1);
   }
-  void TearDown() override { oAds::ResetForTests(); }
+  void TearDown() override { PromoVideos::ResetForTests(); }
 
   // "PromoEnd/Panel/Visit": a screen (shown or hidden) and a path below it.
   pl::GameObject* At(const std::string& path) {
@@ -90,7 +90,7 @@ class PromoScreensTest : public ::testing::Test {
 
 TEST_F(PromoScreensTest, AWholeClipLeadsToTheEndScreenInItsColour) {
   pl::Time::setTimeScale(0);
-  oAds::Show("pattern");
+  PromoVideos::Show("pattern");
   EXPECT_TRUE(Shown("PromoVideo"));
   EXPECT_FALSE(Shown("PromoVideo/Skip"));
   EXPECT_FALSE(Shown("PromoVideo/Pause"));
@@ -116,7 +116,7 @@ TEST_F(PromoScreensTest, AWholeClipLeadsToTheEndScreenInItsColour) {
 }
 
 TEST_F(PromoScreensTest, PauseHoldsTheClipUntilResumed) {
-  oAds::Show("pattern");
+  PromoVideos::Show("pattern");
   Seconds(1.5);
   Press("PromoVideo/Pause");
   EXPECT_TRUE(Shown("PromoPause"));
@@ -134,13 +134,13 @@ TEST_F(PromoScreensTest, PauseHoldsTheClipUntilResumed) {
 }
 
 TEST_F(PromoScreensTest, SkipFailsTheOfferAndMakesItReadyAgain) {
-  oAds::VideoShow("extra_time");
+  PromoVideos::VideoShow("extra_time");
   Seconds(1.5);
-  EXPECT_FALSE(oAds::IsReady());
+  EXPECT_FALSE(PromoVideos::IsReady());
   Press("PromoVideo/Skip");
   EXPECT_EQ(events, std::vector<std::string>{"failed"});
   EXPECT_FALSE(Shown("PromoVideo"));
-  EXPECT_TRUE(oAds::IsReady());
+  EXPECT_TRUE(PromoVideos::IsReady());
 }
 
 TEST_F(PromoScreensTest, VisitOpensAWebPageOrNamesAMenu) {
@@ -153,12 +153,12 @@ TEST_F(PromoScreensTest, VisitOpensAWebPageOrNamesAMenu) {
   for (auto& c : cases) {
     events.clear();
     size_t before = app->openedURLs().size();
-    oAds::Show(c.clip);
+    PromoVideos::Show(c.clip);
     Seconds(3.2);
     ASSERT_TRUE(Shown("PromoEnd")) << c.clip;
     Press("PromoEnd/Panel/Visit");
     EXPECT_EQ(events, std::vector<std::string>{"success"}) << c.clip;
-    EXPECT_EQ(oAds::rewardMenu, c.menu) << c.clip;
+    EXPECT_EQ(PromoVideos::rewardMenu, c.menu) << c.clip;
     if (c.opened) {
       ASSERT_EQ(app->openedURLs().size(), before + 1);
       EXPECT_EQ(app->openedURLs().back(), c.opened);
@@ -171,12 +171,12 @@ TEST_F(PromoScreensTest, VisitOpensAWebPageOrNamesAMenu) {
 TEST_F(PromoScreensTest, DamagedClipsFailTheOffer) {
   for (const char* clip : {"garbage", "cut"}) {
     events.clear();
-    oAds::Show(clip);
+    PromoVideos::Show(clip);
     Seconds(3.2);
     EXPECT_EQ(events, std::vector<std::string>{"failed"}) << clip;
     EXPECT_FALSE(Shown("PromoVideo")) << clip;
     EXPECT_FALSE(Shown("PromoEnd")) << clip;
-    EXPECT_TRUE(oAds::IsReady()) << clip;  // the offer comes back at once
+    EXPECT_TRUE(PromoVideos::IsReady()) << clip;  // the offer comes back at once
   }
   EXPECT_TRUE(rt.LoggedContaining("Video clip unreadable: garbage"));
   EXPECT_TRUE(rt.LoggedContaining("Video clip damaged: cut"));
@@ -192,7 +192,7 @@ TEST_F(PromoScreensTest, AClipCountsAsWatchedFrom95Percent) {
                {"seen90", false, "VIDEOPLAYER EndReached: 90    -  1.8   -    2"}};
   for (auto& c : cases) {
     events.clear();
-    oAds::Show(c.clip);
+    PromoVideos::Show(c.clip);
     Seconds(3.2);
     EXPECT_EQ(Shown("PromoEnd"), c.endScreen) << c.clip;
     EXPECT_TRUE(rt.Logged(c.logged)) << c.clip;

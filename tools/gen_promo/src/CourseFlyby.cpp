@@ -22,7 +22,7 @@ namespace genpromo {
 namespace {
 
 // Components that run the mission or the rider's chase: not wanted in a fly-by.
-const std::set<std::string> kDropped = {"MissionControl", "Camera", "iPhoneCamera", "MenuCamera", "AudioListener"};
+const std::set<std::string> kDropped = {"MissionControl", "Camera", "ChaseCamera", "MenuCamera", "AudioListener"};
 
 void Strip(nlohmann::json& object) {
   if (auto it = object.find("components"); it != object.end() && it->is_array()) {
@@ -55,7 +55,7 @@ bool CourseFlyby::Begin(const Flight& flight, int width, int height, int fps, st
   o.windowWidth = width;
   o.windowHeight = height;
   if (!pl::Engine::Setup(*runtime_, o, error)) return false;
-  Orvane::GameModule::Register(runtime_->registry());
+  powderline::GameModule::Register(runtime_->registry());
   runtime_->SetRealTimeSource([fps] { return 1.0 / fps; });  // clip time, not wall time
   runtime_->clock().setTargetFrameRate(0);                     // no pacing: render as fast as we can
 

@@ -13,7 +13,7 @@ namespace genrider {
 
 using pl::Quaternion;
 using pl::Vector3;
-using Skel = Orvane::RiderSkeleton;
+using Skel = powderline::RiderSkeleton;
 
 struct HandGoal {
   enum Kind { Free, OnBoard };

@@ -12,7 +12,7 @@ namespace genrider {
 
 using J = nlohmann::ordered_json;
 using pl::Vector3;
-using Skel = Orvane::RiderSkeleton;
+using Skel = powderline::RiderSkeleton;
 
 namespace {
 
@@ -70,7 +70,7 @@ std::string RiderTemplate(const std::vector<std::string>& clipNames) {
             {"soundBoard", "board_slide"},
             {"soundWipeout", "wipeout"},
             {"soundLand", "land"}},
-           {{"type", "DontGoThruThings"}, {"layerMask", 1}, {"skinWidth", 0.1}},
+           {{"type", "TunnelGuard"}, {"layerMask", 1}, {"skinWidth", 0.1}},
            {{"type", "RiderReport"}},
        })},
       {"children",

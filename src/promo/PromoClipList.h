@@ -4,20 +4,20 @@
 //             "matchMode": "Fit" | "Width" | "Height", "rewardText": "...",
 //             "rewardURL": "https://..." | "#MenuName", "rewardTexture": "promo_alpine_end",
 //             "expireDayOfYear": -1, "buttonColor": [0, 0, 1, 1]}]}
-// Every field but "name" is optional (the VideoAd defaults stand).
+// Every field but "name" is optional (the PromoClip defaults stand).
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "promo/VideoAd.h"
+#include "promo/PromoClip.h"
 
-class VideoAdList {
+class PromoClipList {
  public:
-  std::vector<std::shared_ptr<VideoAd>> ads;
+  std::vector<std::shared_ptr<PromoClip>> ads;
 
   // Null when the asset is missing or broken; `error` names file and field.
-  static std::shared_ptr<VideoAdList> Load(const std::string& name, std::string* error = nullptr);
-  static std::shared_ptr<VideoAdList> FromText(std::string_view json, const std::string& file,
+  static std::shared_ptr<PromoClipList> Load(const std::string& name, std::string* error = nullptr);
+  static std::shared_ptr<PromoClipList> FromText(std::string_view json, const std::string& file,
                                                std::string* error = nullptr);
 };

@@ -1,4 +1,4 @@
-#include "ui/Clock.h"
+#include "ui/RideClock.h"
 
 #include <cmath>
 
@@ -6,9 +6,9 @@
 #include "platform/ui/Text.h"
 #include "ui/ScreenRefs.h"
 
-namespace Orvane {
+namespace powderline {
 
-std::string Clock::formatTime(float whichTime) {
+std::string RideClock::formatTime(float whichTime) {
   // Tenths as a whole number, so the cut is exact for the float the clock holds.
   const long long tenths = static_cast<long long>(std::floor(static_cast<double>(whichTime) * 10.0));
   std::string text = tenths < 0 && tenths > -10 ? "-0" : std::to_string(tenths / 10);
@@ -17,12 +17,12 @@ std::string Clock::formatTime(float whichTime) {
   return text;
 }
 
-void Clock::Start() {
+void RideClock::Start() {
   gameControl = ScreenRefs::FindGameControl();
   uiText = GetComponent<pl::Text>();
 }
 
-void Clock::Update() {
+void RideClock::Update() {
   GameControl* gc = gameControl.get();
   pl::Text* label = uiText.get();
   if (!gc || !label) return;
@@ -36,4 +36,4 @@ void Clock::Update() {
   myLastTime = std::move(text);
 }
 
-}  // namespace Orvane
+}  // namespace powderline

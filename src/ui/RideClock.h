@@ -11,11 +11,11 @@ namespace pl {
 class Text;
 }
 
-namespace Orvane {
+namespace powderline {
 
 class GameControl;
 
-class Clock : public pl::Component {
+class RideClock : public pl::Component {
  public:
   // floor(whichTime x 10) / 10 with one decimal: 7 -> "7.0", 7.25 -> "7.2".
   static std::string formatTime(float whichTime);
@@ -29,4 +29,4 @@ class Clock : public pl::Component {
   pl::Ref<GameControl> gameControl;
 };
 
-}  // namespace Orvane
+}  // namespace powderline

@@ -1,4 +1,4 @@
-#include "promo/oAds.h"
+#include "promo/PromoVideos.h"
 
 #include <cstdio>
 
@@ -32,17 +32,17 @@ void SetShown(const pl::Ref<pl::GameObject>& obj, bool shown) {
 
 bool Shown(const pl::Ref<pl::GameObject>& obj) { return obj && obj->activeSelf(); }
 
-float Gap() { return oAds::Instance ? oAds::Instance->secondsBetweenVideos : 20.0f; }
+float Gap() { return PromoVideos::Instance ? PromoVideos::Instance->secondsBetweenVideos : 20.0f; }
 
 }  // namespace
 
-void oAds::Configure(pl::ComponentData& d) {
+void PromoVideos::Configure(pl::ComponentData& d) {
   d.Read("secondsBetweenVideos", secondsBetweenVideos);
   std::string list;
   d.Read("videoAdList", list);
   if (!list.empty()) {
     std::string error;
-    videoAdList = VideoAdList::Load(list, &error);
+    videoAdList = PromoClipList::Load(list, &error);
     if (!videoAdList) d.Fail("videoAdList", error);
   }
   d.ReadRef("pauseDialog", pauseDialog);
@@ -56,11 +56,11 @@ void oAds::Configure(pl::ComponentData& d) {
   d.Read("moreGamesURL", moreGamesURL);
 }
 
-void oAds::Awake() { pl::DontDestroyOnLoad(&gameObject()); }
+void PromoVideos::Awake() { pl::DontDestroyOnLoad(&gameObject()); }
 
-void oAds::Start() {
+void PromoVideos::Start() {
   Instance = this;
-  videoAdsUpNext = ValidVideoAds();
+  promoClipsUpNext = ValidPromoClips();
   canvasScaler = showScreen ? showScreen->GetComponentInChildren<pl::CanvasScaler>(true) : nullptr;
   videoPlayer = showScreen ? showScreen->GetComponentInChildren<pl::VideoPlayer>(true) : nullptr;
   if (videoPlayer) {
@@ -69,16 +69,16 @@ void oAds::Start() {
   }
   HideScreens();
   InitTimer();
-  activeVideoAd = videoAdsUpNext.empty() ? nullptr : videoAdsUpNext.front();
+  activeVideoAd = promoClipsUpNext.empty() ? nullptr : promoClipsUpNext.front();
 }
 
-void oAds::OnDestroy() {
+void PromoVideos::OnDestroy() {
   if (videoPlayer && endHandler_) videoPlayer->RemoveEndReached(endHandler_);
   if (Instance.get() == this) Instance.reset();
 }
 
-std::vector<std::shared_ptr<VideoAd>> oAds::ValidVideoAds(const VideoAdList& list, int dayOfYear) {
-  std::vector<std::shared_ptr<VideoAd>> out;
+std::vector<std::shared_ptr<PromoClip>> PromoVideos::ValidPromoClips(const PromoClipList& list, int dayOfYear) {
+  std::vector<std::shared_ptr<PromoClip>> out;
   for (auto& ad : list.ads) {
     if (ad->expireDayOfYear == -1) {
       out.push_back(ad);
@@ -92,43 +92,43 @@ std::vector<std::shared_ptr<VideoAd>> oAds::ValidVideoAds(const VideoAdList& lis
   return out;
 }
 
-std::vector<std::shared_ptr<VideoAd>> oAds::ValidVideoAds() {
+std::vector<std::shared_ptr<PromoClip>> PromoVideos::ValidPromoClips() {
   if (!Instance || !Instance->videoAdList) return {};
-  return ValidVideoAds(*Instance->videoAdList, pl::Application::Today().dayOfYear);
+  return ValidPromoClips(*Instance->videoAdList, pl::Application::Today().dayOfYear);
 }
 
-void oAds::InitTimer() {
+void PromoVideos::InitTimer() {
   float now = Now();
   videoTimer = now - Gap();
   if (debug) pl::Log::Write("OADS: InitTimer: " + Num(videoTimer) + ", " + Num(now));
 }
 
-bool oAds::IsReady() {
+bool PromoVideos::IsReady() {
   bool ready = debug || Now() - videoTimer >= Gap();
   pl::Log::Write(std::string("OADS: VideoIsReady - ") + TrueFalse(ready));
   return ready;
 }
 
-bool oAds::VideoIsReady() { return IsReady(); }
+bool PromoVideos::VideoIsReady() { return IsReady(); }
 
-bool oAds::IsActive() { return Instance && (Shown(Instance->showScreen) || Shown(Instance->endScreen)); }
+bool PromoVideos::IsActive() { return Instance && (Shown(Instance->showScreen) || Shown(Instance->endScreen)); }
 
-void oAds::VideoRewardClear() { rewardID.clear(); }
+void PromoVideos::VideoRewardClear() { rewardID.clear(); }
 
-void oAds::VideoShow(const std::string& newRewardID) {
+void PromoVideos::VideoShow(const std::string& newRewardID) {
   rewardID = newRewardID;
   StartAd();
 }
 
-void oAds::Show(const std::string& showSpecificAd) {
+void PromoVideos::Show(const std::string& showSpecificAd) {
   StartAd();
   forceAd = showSpecificAd;  // read when the clip is chosen, a second from now
 }
 
-void oAds::StartAd() {
+void PromoVideos::StartAd() {
   videoTimer = Now();
   if (debug) pl::Log::Write("OADS: VideoShow - ");
-  oAds* self = Instance.get();
+  PromoVideos* self = Instance.get();
   if (!self) return;
   if (videoPlayer) videoPlayer->setEnabled(false);
   if (rawImage) rawImage->setEnabled(false);
@@ -141,7 +141,7 @@ void oAds::StartAd() {
   self->startRoutine_ = self->StartCoroutine(self->StartVideo());
 }
 
-pl::Coroutine oAds::StartVideo() {
+pl::Coroutine PromoVideos::StartVideo() {
   co_await pl::WaitForSecondsRealtime{delayInSeconds};
   for (auto& o : showWithVideo) SetShown(o, true);
   ChooseVideo();
@@ -155,8 +155,8 @@ pl::Coroutine oAds::StartVideo() {
   if (rawImage) rawImage->setEnabled(true);
 }
 
-void oAds::ChooseVideo() {
-  oAds* self = Instance.get();
+void PromoVideos::ChooseVideo() {
+  PromoVideos* self = Instance.get();
   if (!self) return;
   if (!forceAd.empty()) {
     if (self->videoAdList)
@@ -167,12 +167,12 @@ void oAds::ChooseVideo() {
         }
     forceAd.clear();
   } else {
-    if (videoAdsUpNext.empty()) videoAdsUpNext = ValidVideoAds();
+    if (promoClipsUpNext.empty()) promoClipsUpNext = ValidPromoClips();
     // With no valid clip at all the active one plays again.
-    if (!videoAdsUpNext.empty()) {
-      int i = pl::Runtime::Current().random().Range(0, static_cast<int>(videoAdsUpNext.size()));
-      activeVideoAd = videoAdsUpNext[static_cast<size_t>(i)];
-      videoAdsUpNext.erase(videoAdsUpNext.begin() + i);
+    if (!promoClipsUpNext.empty()) {
+      int i = pl::Runtime::Current().random().Range(0, static_cast<int>(promoClipsUpNext.size()));
+      activeVideoAd = promoClipsUpNext[static_cast<size_t>(i)];
+      promoClipsUpNext.erase(promoClipsUpNext.begin() + i);
     }
   }
   if (!activeVideoAd) {
@@ -198,13 +198,13 @@ void oAds::ChooseVideo() {
   pl::Log::Write("activeVideoAd: " + activeVideoAd->name);
 }
 
-void oAds::Tint(pl::Color c) {
+void PromoVideos::Tint(pl::Color c) {
   if (!Instance) return;
   for (auto& img : Instance->buttonColorImages)
     if (img) img->color = c;
 }
 
-void oAds::EndReached(pl::VideoPlayer& vp) {
+void PromoVideos::EndReached(pl::VideoPlayer& vp) {
   double time = vp.time(), length = vp.length();
   // A clip that could not be opened has no length: it counts as unwatched.
   double p = length > 0 ? time / length * 100.0 : 0.0;
@@ -219,12 +219,12 @@ void oAds::EndReached(pl::VideoPlayer& vp) {
   ShowEndScreen();
 }
 
-void oAds::ShowEndScreen() {
+void PromoVideos::ShowEndScreen() {
   rewardMenu.clear();
-  oAds* self = Instance.get();
+  PromoVideos* self = Instance.get();
   if (!self) return;
   if (activeVideoAd) {
-    const VideoAd& ad = *activeVideoAd;
+    const PromoClip& ad = *activeVideoAd;
     if (self->rewardButton) self->rewardButton->color = ad.buttonColor;
     if (self->backgroundImage) self->backgroundImage->setSprite(ad.rewardTexture);
     if (self->rewardText) self->rewardText->setText(ad.rewardText);
@@ -234,8 +234,8 @@ void oAds::ShowEndScreen() {
   SetShown(self->endScreen, true);
 }
 
-void oAds::PauseToggle() {
-  oAds* self = Instance.get();
+void PromoVideos::PauseToggle() {
+  PromoVideos* self = Instance.get();
   if (!self) return;
   // Without a dialog the player's own state tells whether it is paused.
   bool paused = self->pauseDialog ? Shown(self->pauseDialog) : (videoPlayer && videoPlayer->isPaused());
@@ -248,7 +248,7 @@ void oAds::PauseToggle() {
   }
 }
 
-void oAds::Success() {
+void PromoVideos::Success() {
   pl::Log::Write(std::string("VIDEOAD Check rewardEarned: ") + TrueFalse(rewardEarned));
   if (rewardEarned)
     onVideoSuccess.Invoke();
@@ -258,7 +258,7 @@ void oAds::Success() {
   HideScreens();
 }
 
-void oAds::Skip() {
+void PromoVideos::Skip() {
   rewardEarned = false;
   InitTimer();
   HideScreens();
@@ -266,7 +266,7 @@ void oAds::Skip() {
   pl::Log::Write(std::string("VIDEOAD SKIPPED. rewardEarned: ") + TrueFalse(false));
 }
 
-void oAds::VisitURL() {
+void PromoVideos::VisitURL() {
   if (activeVideoAd) {
     const std::string& url = activeVideoAd->rewardURL;
     if (!url.empty() && url[0] == '#')
@@ -277,7 +277,7 @@ void oAds::VisitURL() {
   Success();
 }
 
-void oAds::Failed() {
+void PromoVideos::Failed() {
   rewardEarned = false;
   InitTimer();
   HideScreens();
@@ -285,13 +285,13 @@ void oAds::Failed() {
   if (debug) pl::Log::Write("OADS: VideoFailed");
 }
 
-void oAds::MoreGames() {
+void PromoVideos::MoreGames() {
   if (debug) return;
   pl::Application::OpenURL(Instance ? Instance->moreGamesURL : std::string(kMoreGamesURL));
 }
 
-void oAds::HideScreens() {
-  oAds* self = Instance.get();
+void PromoVideos::HideScreens() {
+  PromoVideos* self = Instance.get();
   if (!self) return;
   // A clip closed while the screen is still opening must not start later.
   if (self->startRoutine_) {
@@ -303,7 +303,7 @@ void oAds::HideScreens() {
   SetShown(self->endScreen, false);
 }
 
-void oAds::ResetForTests() {
+void PromoVideos::ResetForTests() {
   debug = false;
   onVideoEnded.Clear();
   onVideoSuccess.Clear();
@@ -315,7 +315,7 @@ void oAds::ResetForTests() {
   videoPlayer.reset();
   rawImage.reset();
   canvasScaler.reset();
-  videoAdsUpNext.clear();
+  promoClipsUpNext.clear();
   rewardEarned = false;
   rewardID.clear();
   rewardMenu.clear();

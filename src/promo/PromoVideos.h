@@ -18,8 +18,8 @@
 #include "platform/core/Coroutine.h"
 #include "platform/core/Object.h"
 #include "promo/PromoEvent.h"
-#include "promo/VideoAd.h"
-#include "promo/VideoAdList.h"
+#include "promo/PromoClip.h"
+#include "promo/PromoClipList.h"
 
 namespace pl {
 class CanvasScaler;
@@ -30,14 +30,14 @@ class Text;
 class VideoPlayer;
 }  // namespace pl
 
-class oAds : public pl::Component {
+class PromoVideos : public pl::Component {
  public:
   // The maker's page of other games.
   static constexpr const char* kMoreGamesURL = "https://orvane.example/games";
 
   // Settings.
   float secondsBetweenVideos = 20;  // real seconds from one start until the next video is ready
-  std::shared_ptr<VideoAdList> videoAdList;
+  std::shared_ptr<PromoClipList> videoAdList;
   pl::Ref<pl::GameObject> pauseDialog, showScreen, endScreen;
   pl::Ref<pl::Image> rewardButton;
   pl::Ref<pl::Image> backgroundImage;  // optional: shows the clip's picture
@@ -50,13 +50,13 @@ class oAds : public pl::Component {
   static inline bool debug = false;
   static inline PromoEvent onVideoEnded, onVideoSuccess, onVideoFailed;
   static inline float videoTimer = 0;  // real time of the last start (or that minus the gap)
-  static inline pl::Ref<oAds> Instance;
-  static inline std::shared_ptr<VideoAd> activeVideoAd;
+  static inline pl::Ref<PromoVideos> Instance;
+  static inline std::shared_ptr<PromoClip> activeVideoAd;
   static inline float delayInSeconds = 1.0f;
   static inline pl::Ref<pl::VideoPlayer> videoPlayer;
   static inline pl::Ref<pl::RawImage> rawImage;
   static inline pl::Ref<pl::CanvasScaler> canvasScaler;
-  static inline std::vector<std::shared_ptr<VideoAd>> videoAdsUpNext;
+  static inline std::vector<std::shared_ptr<PromoClip>> promoClipsUpNext;
   static inline bool rewardEarned = false;
   static inline std::string rewardID;
   static inline std::string rewardMenu;
@@ -80,7 +80,7 @@ class oAds : public pl::Component {
   // The clips of `list` that may play on `dayOfYear`: undated ones, and dated
   // ones from 29 days before their last day up to it (no wrap at the turn of
   // the year).
-  static std::vector<std::shared_ptr<VideoAd>> ValidVideoAds(const VideoAdList& list, int dayOfYear);
+  static std::vector<std::shared_ptr<PromoClip>> ValidPromoClips(const PromoClipList& list, int dayOfYear);
 
   void Configure(pl::ComponentData& d) override;
   void Awake() override;
@@ -94,7 +94,7 @@ class oAds : public pl::Component {
   static void InitTimer();
   static void StartAd();
   static void ChooseVideo();
-  static std::vector<std::shared_ptr<VideoAd>> ValidVideoAds();
+  static std::vector<std::shared_ptr<PromoClip>> ValidPromoClips();
   static void HideScreens();
   static void EndReached(pl::VideoPlayer& vp);
   static void Tint(pl::Color c);

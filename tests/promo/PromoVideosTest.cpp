@@ -1,6 +1,6 @@
 // Promo clips through the real runtime: readiness timer, the clip cycle, the
 // opening sequence, the end of a clip, and the button actions.
-#include "promo/oAds.h"
+#include "promo/PromoVideos.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +15,7 @@
 #include "platform/ui/RawImage.h"
 #include "platform/ui/Text.h"
 #include "platform/video/VideoPlayer.h"
-#include "promo/oAdButtonInterface.h"
+#include "promo/PromoButton.h"
 #include "support/TestRuntime.h"
 
 namespace {
@@ -23,13 +23,13 @@ namespace {
 namespace fs = std::filesystem;
 
 const char* kScene = R"({"objects": [{"name": "Promo",
-  "components": [{"type": "oAds", "videoAdList": "test_ads", "showScreen": "Promo/Video", "endScreen": "Promo/End",
+  "components": [{"type": "PromoVideos", "videoAdList": "test_ads", "showScreen": "Promo/Video", "endScreen": "Promo/End",
     "pauseDialog": "Promo/Pause", "showWithVideo": ["Promo/Video/Skip"], "rewardText": "Promo/End/Message",
     "rewardButton": "Promo/End/Reward", "backgroundImage": "Promo/End/Picture", "buttonColorImages": ["Promo/End/Frame"]}],
   "children": [
     {"name": "Video", "components": [{"type": "CanvasScaler"}], "children": [
       {"name": "Player", "components": [{"type": "RawImage"}, {"type": "VideoPlayer"}]},
-      {"name": "Skip", "components": [{"type": "oAdButtonInterface"}]}]},
+      {"name": "Skip", "components": [{"type": "PromoButton"}]}]},
     {"name": "End", "children": [
       {"name": "Message", "components": [{"type": "Text"}]},
       {"name": "Reward", "components": [{"type": "Image"}]},
@@ -40,7 +40,7 @@ const char* kScene = R"({"objects": [{"name": "Promo",
 class PromoTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    oAds::ResetForTests();
+    PromoVideos::ResetForTests();
     root = fs::path(::testing::TempDir()) / ("promo_" + std::to_string(::getpid()));
     fs::create_directories(root / "video");
     for (const char* clip : {"clip_a", "clip_b", "clip_c"})
@@ -58,13 +58,13 @@ class PromoTest : public ::testing::Test {
                                                 << expired << "}]}";
     rt.runtime.resources().AddRoot(root.string());
     rt.Scene(kScene);
-    oAds::onVideoSuccess.Add([this] { events.push_back("success"); });
-    oAds::onVideoFailed.Add([this] { events.push_back("failed"); });
-    oAds::onVideoEnded.Add([this] { events.push_back("ended"); });
+    PromoVideos::onVideoSuccess.Add([this] { events.push_back("success"); });
+    PromoVideos::onVideoFailed.Add([this] { events.push_back("failed"); });
+    PromoVideos::onVideoEnded.Add([this] { events.push_back("ended"); });
     rt.Frames(1);  // set-up before the first frame
   }
   void TearDown() override {
-    oAds::ResetForTests();
+    PromoVideos::ResetForTests();
     fs::remove_all(root);
   }
   bool Shown(const char* path) { return rt.Find("Promo")->transform().Find(path)->gameObject().activeSelf(); }
@@ -82,74 +82,74 @@ class PromoTest : public ::testing::Test {
 };
 
 TEST_F(PromoTest, ReadinessTimer) {
-  EXPECT_TRUE(oAds::IsReady());  // ready at once after start-up
+  EXPECT_TRUE(PromoVideos::IsReady());  // ready at once after start-up
   EXPECT_TRUE(rt.Logged("OADS: VideoIsReady - True"));
-  oAds::VideoShow("extra_time");
-  EXPECT_EQ(oAds::rewardID, "extra_time");
-  EXPECT_FALSE(oAds::VideoIsReady());
+  PromoVideos::VideoShow("extra_time");
+  EXPECT_EQ(PromoVideos::rewardID, "extra_time");
+  EXPECT_FALSE(PromoVideos::VideoIsReady());
   WatchToTheEnd();
-  oAds::Success();  // a full clip leaves the timer running from its start
+  PromoVideos::Success();  // a full clip leaves the timer running from its start
   EXPECT_EQ(events, (std::vector<std::string>{"ended", "success"}));
   Seconds(19.9 - 2.2);
-  EXPECT_FALSE(oAds::IsReady());
+  EXPECT_FALSE(PromoVideos::IsReady());
   Seconds(0.2);
-  EXPECT_TRUE(oAds::IsReady());
-  oAds::VideoShow("extra_time");
+  EXPECT_TRUE(PromoVideos::IsReady());
+  PromoVideos::VideoShow("extra_time");
   Seconds(1.5);
-  EXPECT_FALSE(oAds::IsReady());
-  oAds::Skip();  // a skipped clip makes the offer ready again at once
-  EXPECT_TRUE(oAds::IsReady());
+  EXPECT_FALSE(PromoVideos::IsReady());
+  PromoVideos::Skip();  // a skipped clip makes the offer ready again at once
+  EXPECT_TRUE(PromoVideos::IsReady());
   EXPECT_TRUE(rt.Logged("VIDEOAD SKIPPED. rewardEarned: False"));
 }
 
 TEST_F(PromoTest, EveryValidClipPlaysOnceBeforeAnyRepeats) {
   std::vector<std::string> shown;
   for (int i = 0; i < 4; ++i) {
-    oAds::VideoShow("extra_time");
+    PromoVideos::VideoShow("extra_time");
     WatchToTheEnd();
-    ASSERT_TRUE(oAds::rewardEarned) << i;
-    shown.push_back(oAds::activeVideoAd->name);
-    oAds::Success();
+    ASSERT_TRUE(PromoVideos::rewardEarned) << i;
+    shown.push_back(PromoVideos::activeVideoAd->name);
+    PromoVideos::Success();
   }
   std::set<std::string> firstCycle(shown.begin(), shown.begin() + 3);
   EXPECT_EQ(firstCycle, (std::set<std::string>{"a", "b", "c"}));  // the expired clip is not in the cycle
-  EXPECT_EQ(oAds::videoAdsUpNext.size(), 2u);                      // the fourth began a fresh cycle
+  EXPECT_EQ(PromoVideos::promoClipsUpNext.size(), 2u);                      // the fourth began a fresh cycle
   EXPECT_EQ(events.size(), 8u);
 }
 
 TEST_F(PromoTest, ShowPlaysTheNamedClipOutsideTheCycle) {
-  size_t upNext = oAds::videoAdsUpNext.size();
+  size_t upNext = PromoVideos::promoClipsUpNext.size();
   struct {
     const char* asked;
     const char* plays;
   } cases[] = {{"cut", "cut"}, {"b", "b"}, {"nobody", "b"}};
   for (auto& c : cases) {
-    oAds::Show(c.asked);
+    PromoVideos::Show(c.asked);
     Seconds(1.1);
-    EXPECT_EQ(oAds::activeVideoAd->name, c.plays) << c.asked;
-    EXPECT_EQ(Get<pl::VideoPlayer>("Video/Player")->clip(), oAds::activeVideoAd->videoClip) << c.asked;
-    EXPECT_EQ(oAds::videoAdsUpNext.size(), upNext) << c.asked;
-    EXPECT_TRUE(oAds::forceAd.empty());
-    oAds::Skip();
+    EXPECT_EQ(PromoVideos::activeVideoAd->name, c.plays) << c.asked;
+    EXPECT_EQ(Get<pl::VideoPlayer>("Video/Player")->clip(), PromoVideos::activeVideoAd->videoClip) << c.asked;
+    EXPECT_EQ(PromoVideos::promoClipsUpNext.size(), upNext) << c.asked;
+    EXPECT_TRUE(PromoVideos::forceAd.empty());
+    PromoVideos::Skip();
   }
 }
 
 TEST_F(PromoTest, ClipEndingShortOfNinetyFivePercentFails) {
-  oAds::Show("cut");
+  PromoVideos::Show("cut");
   WatchToTheEnd();
   EXPECT_EQ(events, std::vector<std::string>{"failed"});
   EXPECT_FALSE(Shown("End"));
-  EXPECT_FALSE(oAds::IsActive());
-  EXPECT_TRUE(oAds::IsReady());
+  EXPECT_FALSE(PromoVideos::IsActive());
+  EXPECT_TRUE(PromoVideos::IsReady());
   EXPECT_TRUE(rt.LoggedContaining("VIDEOPLAYER EndReached: 90    -  0.9   -    1"));
 }
 
 TEST_F(PromoTest, OpeningThenPictureThenEndScreen) {
-  oAds::Show("a");
+  PromoVideos::Show("a");
   auto* player = Get<pl::VideoPlayer>("Video/Player");
   auto* picture = Get<pl::RawImage>("Video/Player");
   EXPECT_TRUE(Shown("Video"));
-  EXPECT_TRUE(oAds::IsActive());
+  EXPECT_TRUE(PromoVideos::IsActive());
   EXPECT_FALSE(Shown("Video/Skip"));
   EXPECT_FALSE(player->enabled());
   Seconds(1.05);
@@ -177,13 +177,13 @@ TEST_F(PromoTest, VisitButtonGrantsTheRewardAndOpensOnlyWebAddresses) {
   auto* app = rt.runtime.Get<pl::Application>();
   for (auto& c : cases) {
     events.clear();
-    oAds::Show(c.clip);
+    PromoVideos::Show(c.clip);
     WatchToTheEnd();
-    oAds::VisitURL();
+    PromoVideos::VisitURL();
     EXPECT_EQ(events, (std::vector<std::string>{"ended", "success"})) << c.clip;
-    EXPECT_EQ(oAds::rewardMenu, c.menu) << c.clip;
+    EXPECT_EQ(PromoVideos::rewardMenu, c.menu) << c.clip;
     EXPECT_EQ(app->openedURLs().size(), c.pagesOpened) << c.clip;
-    EXPECT_FALSE(oAds::IsActive());
+    EXPECT_FALSE(PromoVideos::IsActive());
   }
   EXPECT_EQ(app->openedURLs().back(), "https://example.com/b");
 }
@@ -193,14 +193,14 @@ TEST_F(PromoTest, ClosingBeforeTheEndIsAFailure) {
     const char* action;
     double after;
   } cases[] = {{"Success", 1.5}, {"Skip", 1.5}, {"Skip", 0.5}, {"Success", 0.5}};
-  auto* button = Get<oAdButtonInterface>("Video/Skip");
+  auto* button = Get<PromoButton>("Video/Skip");
   for (auto& c : cases) {
     events.clear();
-    oAds::VideoShow("extra_time");
+    PromoVideos::VideoShow("extra_time");
     Seconds(c.after);
     button->CallMethod(c.action);
     EXPECT_EQ(events, std::vector<std::string>{"failed"}) << c.action << " after " << c.after;
-    EXPECT_FALSE(oAds::IsActive());
+    EXPECT_FALSE(PromoVideos::IsActive());
     // Closed during the opening second, the clip must not start behind the hidden screen.
     Seconds(3);
     EXPECT_EQ(events.size(), 1u) << c.action << " after " << c.after;
@@ -209,9 +209,9 @@ TEST_F(PromoTest, ClosingBeforeTheEndIsAFailure) {
 }
 
 TEST_F(PromoTest, PauseDialogHoldsTheClip) {
-  auto* button = Get<oAdButtonInterface>("Video/Skip");
+  auto* button = Get<PromoButton>("Video/Skip");
   auto* player = Get<pl::VideoPlayer>("Video/Player");
-  oAds::VideoShow("extra_time");
+  PromoVideos::VideoShow("extra_time");
   Seconds(1.5);
   button->CallMethod("PauseToggle");
   EXPECT_TRUE(Shown("Pause"));
@@ -229,9 +229,9 @@ TEST_F(PromoTest, PauseDialogHoldsTheClip) {
 
 TEST(PromoClipDates, DatedClipPlaysOnItsLastDayAndTheTwentyNineBefore) {
   pltest::TestRuntime rt;
-  VideoAdList list;
+  PromoClipList list;
   for (auto [name, day] : {std::pair{"always", -1}, {"dated", 100}}) {
-    auto ad = std::make_shared<VideoAd>();
+    auto ad = std::make_shared<PromoClip>();
     ad->name = name;
     ad->expireDayOfYear = day;
     list.ads.push_back(ad);
@@ -244,7 +244,7 @@ TEST(PromoClipDates, DatedClipPlaysOnItsLastDayAndTheTwentyNineBefore) {
                {101, 1, "Did not add dated: -1"}, {365, 1, "Did not add dated: -265"}};
   for (auto& c : cases) {
     rt.log.clear();
-    auto valid = oAds::ValidVideoAds(list, c.today);
+    auto valid = PromoVideos::ValidPromoClips(list, c.today);
     EXPECT_EQ(valid.size(), c.clips) << c.today;
     EXPECT_EQ(valid.front()->name, "always");
     EXPECT_EQ(rt.log, std::vector<std::string>{c.line});
@@ -254,7 +254,7 @@ TEST(PromoClipDates, DatedClipPlaysOnItsLastDayAndTheTwentyNineBefore) {
 TEST(PromoClipRecords, ShippedListHasAnUndatedClipWithItsLength) {
   pltest::TestRuntime rt;
   std::string error;
-  auto list = VideoAdList::Load("promos", &error);
+  auto list = PromoClipList::Load("promos", &error);
   ASSERT_TRUE(list) << error;
   bool undated = false;
   for (auto& ad : list->ads) {
@@ -262,7 +262,7 @@ TEST(PromoClipRecords, ShippedListHasAnUndatedClipWithItsLength) {
     EXPECT_TRUE(rt.runtime.resources().Find("video/" + ad->videoClip + ".json")) << ad->name << " has no sidecar";
   }
   EXPECT_TRUE(undated);
-  EXPECT_FALSE(VideoAdList::FromText(R"({"ads": [{"name": "x", "matchMode": "Stretch"}]})", "bad.json", &error));
+  EXPECT_FALSE(PromoClipList::FromText(R"({"ads": [{"name": "x", "matchMode": "Stretch"}]})", "bad.json", &error));
   EXPECT_NE(error.find("matchMode"), std::string::npos) << error;
 }
 

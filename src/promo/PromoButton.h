@@ -7,7 +7,7 @@
 
 #include "platform/core/Component.h"
 
-class oAdButtonInterface : public pl::Component {
+class PromoButton : public pl::Component {
  public:
   void CallMethod(const std::string& whichMethod);
   void Awake() override;

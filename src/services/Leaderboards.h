@@ -5,7 +5,7 @@
 #include <map>
 #include <string>
 
-class oSocial {
+class Leaderboards {
  public:
   static inline std::string platform;
   static inline bool loggedIn = false;

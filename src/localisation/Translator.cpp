@@ -1,4 +1,4 @@
-#include "localisation/oTranslate.h"
+#include "localisation/Translator.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -9,7 +9,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
 
-namespace Orvane {
+namespace powderline {
 
 namespace {
 
@@ -20,17 +20,17 @@ pl::SettingsStore* Settings() {
 
 }  // namespace
 
-void oTranslate::ParseInto(std::string_view text, Table& table) {
+void Translator::ParseInto(std::string_view text, Table& table) {
   TranslationParser::Parse(text, table, [](const std::string& id) { pl::Log::Write("Already has key for: " + id); });
 }
 
-bool oTranslate::IsKnownLanguage(const std::string& name) {
+bool Translator::IsKnownLanguage(const std::string& name) {
   return std::find(std::begin(kLanguages), std::end(kLanguages), name) != std::end(kLanguages);
 }
 
-std::string oTranslate::SystemLanguage() { return pl::Application::SystemLanguage(); }
+std::string Translator::SystemLanguage() { return pl::Application::SystemLanguage(); }
 
-void oTranslate::Initialize(std::shared_ptr<pl::Font> enFont, std::shared_ptr<pl::Font> otherFont,
+void Translator::Initialize(std::shared_ptr<pl::Font> enFont, std::shared_ptr<pl::Font> otherFont,
                             const std::string& gameID) {
   if (initialized) return;
   initialized = true;
@@ -50,7 +50,7 @@ void oTranslate::Initialize(std::shared_ptr<pl::Font> enFont, std::shared_ptr<pl
   ChangeLanguage(startLanguage);
 }
 
-void oTranslate::ChangeLanguage(const std::string& newLanguage) {
+void Translator::ChangeLanguage(const std::string& newLanguage) {
   std::string name = newLanguage == "Chinese" ? "ChineseSimplified" : newLanguage;
   if (name == "English" || !IsKnownLanguage(name)) {
     language = "English";
@@ -68,7 +68,7 @@ void oTranslate::ChangeLanguage(const std::string& newLanguage) {
   LoadTranslations();
 }
 
-void oTranslate::LoadTranslations() {
+void Translator::LoadTranslations() {
   pl::Runtime* rt = pl::Runtime::TryCurrent();
   std::optional<std::string> text =
       rt ? rt->resources().ReadText("Translations" + suffix + "/" + language) : std::nullopt;
@@ -90,7 +90,7 @@ void oTranslate::LoadTranslations() {
   translatedDict_ = std::move(table);
 }
 
-std::string oTranslate::Translate(const std::string& stringID) {
+std::string Translator::Translate(const std::string& stringID) {
   if (!translatedDict_) return stringID;
   if (auto it = translatedDict_->find(stringID); it != translatedDict_->end()) return it->second;
   if (debug) pl::Log::Write("No entry for: " + stringID);
@@ -99,7 +99,7 @@ std::string oTranslate::Translate(const std::string& stringID) {
   return words;
 }
 
-void oTranslate::ResetForTests() {
+void Translator::ResetForTests() {
   language.clear();
   englishFont.reset();
   chineseFont.reset();
@@ -110,4 +110,4 @@ void oTranslate::ResetForTests() {
   translatedDict_.reset();
 }
 
-}  // namespace Orvane
+}  // namespace powderline

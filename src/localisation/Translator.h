@@ -13,9 +13,9 @@
 
 #include "platform/ui/Font.h"
 
-namespace Orvane {
+namespace powderline {
 
-class oTranslate {
+class Translator {
  public:
   using Table = std::unordered_map<std::string, std::string>;
 
@@ -70,4 +70,4 @@ class oTranslate {
   static inline std::unique_ptr<Table> translatedDict_;
 };
 
-}  // namespace Orvane
+}  // namespace powderline

@@ -1,7 +1,7 @@
 // The chase camera headless: closing in without backing away while time
 // runs, the orbit and the swing-in while time is stopped, the sideways shift
 // of the extra-time offer, and its start-up settings.
-#include "cameras/iPhoneCamera.h"
+#include "cameras/ChaseCamera.h"
 
 #include "course/CourseFixture.h"
 #include "platform/audio/AudioListener.h"
@@ -11,20 +11,20 @@
 namespace coursetest {
 namespace {
 
-using Orvane::iPhoneCamera;
+using powderline::ChaseCamera;
 
 class ChaseCameraTest : public CourseFixture {
  protected:
   void LoadCamera(const std::string& fields = "", const std::string& more = "") {
     Load("", R"(, {"type": "AudioSource", "clip": "music_course1", "playOnAwake": false},
-                 {"type": "iPhoneCamera", "target": "Player1")" + fields + "}" + more);
-    cam = pl::FindObjectOfType<iPhoneCamera>();
+                 {"type": "ChaseCamera", "target": "Player1")" + fields + "}" + more);
+    cam = pl::FindObjectOfType<ChaseCamera>();
   }
   pl::Transform& me() { return cam->transform(); }
   // Distance from the camera to the point 1 above the rider.
   float Gap() { return pl::Vector3::Distance(me().position(), player->transform().position() + pl::Vector3{0, 1, 0}); }
   float Yaw() { return me().eulerAngles().y; }
-  iPhoneCamera* cam = nullptr;
+  ChaseCamera* cam = nullptr;
 };
 
 TEST_F(ChaseCameraTest, StartFixesLensFollowValuesAndSilence) {

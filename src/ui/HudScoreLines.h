@@ -16,12 +16,12 @@ class AudioClip;
 class Text;
 }  // namespace pl
 
-namespace Orvane {
+namespace powderline {
 
 class GameControl;
 class MissionControl;
 
-class AllInOneGUI : public pl::Component {
+class HudScoreLines : public pl::Component {
  public:
   std::shared_ptr<pl::AudioClip> medalClip;
   pl::Ref<pl::Text> scoreText;
@@ -38,4 +38,4 @@ class AllInOneGUI : public pl::Component {
   pl::Ref<MissionControl> missionControl;
 };
 
-}  // namespace Orvane
+}  // namespace powderline

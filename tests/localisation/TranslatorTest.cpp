@@ -1,6 +1,6 @@
 // The text lookup: the line rules of a translation resource, the choice of
 // language at start-up, the fallbacks, and the stored choice.
-#include "localisation/oTranslate.h"
+#include "localisation/Translator.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +15,7 @@
 
 namespace {
 
-using Orvane::oTranslate;
+using powderline::Translator;
 namespace fs = std::filesystem;
 
 // ---- Line rules ----
@@ -33,8 +33,8 @@ TEST_P(TranslationParse, BuildsTheTable) {
   const ParseCase& c = GetParam();
   std::vector<std::string> log;
   pl::Log::SetSink([&](std::string_view l) { log.emplace_back(l); });
-  oTranslate::Table table;
-  oTranslate::ParseInto(c.text, table);
+  Translator::Table table;
+  Translator::ParseInto(c.text, table);
   pl::Log::SetSink(nullptr);
   std::map<std::string, std::string> sorted(table.begin(), table.end());
   EXPECT_EQ(sorted, c.table);
@@ -70,14 +70,14 @@ INSTANTIATE_TEST_SUITE_P(
 class TranslateTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    oTranslate::ResetForTests();
+    Translator::ResetForTests();
     root = fs::path(::testing::TempDir()) / ("translate_" + std::to_string(::getpid()));
     fs::remove_all(root);
     fs::create_directories(root / "Translations_fx");
     rt.runtime.resources().AddRoot(root.string());
   }
   void TearDown() override {
-    oTranslate::ResetForTests();
+    Translator::ResetForTests();
     fs::remove_all(root);
   }
   void Resource(const std::string& language, const std::string& text) {
@@ -85,12 +85,12 @@ class TranslateTest : public ::testing::Test {
   }
   void Device(const std::string& language) { rt.runtime.Get<pl::Application>()->SetLanguageOverride(language); }
   void Stored(const std::string& language, const std::string& system) {
-    rt.runtime.settings().SetString(oTranslate::kLanguageKey, language);
-    rt.runtime.settings().SetString(oTranslate::kSystemLanguageKey, system);
+    rt.runtime.settings().SetString(Translator::kLanguageKey, language);
+    rt.runtime.settings().SetString(Translator::kSystemLanguageKey, system);
   }
-  std::string StoredLanguage() { return rt.runtime.settings().GetString(oTranslate::kLanguageKey, "?"); }
-  std::string StoredSystem() { return rt.runtime.settings().GetString(oTranslate::kSystemLanguageKey, "?"); }
-  void Init() { oTranslate::Initialize(en, other, "fx"); }
+  std::string StoredLanguage() { return rt.runtime.settings().GetString(Translator::kLanguageKey, "?"); }
+  std::string StoredSystem() { return rt.runtime.settings().GetString(Translator::kSystemLanguageKey, "?"); }
+  void Init() { Translator::Initialize(en, other, "fx"); }
 
   pltest::TestRuntime rt;
   fs::path root;
@@ -111,13 +111,13 @@ class StartLanguage : public TranslateTest, public ::testing::WithParamInterface
 
 TEST_P(StartLanguage, FollowsStoredChoiceWhileTheDeviceLanguageStays) {
   const StartCase& c = GetParam();
-  for (const char* l : oTranslate::kLanguages) Resource(l, std::string("hello = ") + l);
+  for (const char* l : Translator::kLanguages) Resource(l, std::string("hello = ") + l);
   if (c.storedLanguage) Stored(c.storedLanguage, c.storedSystem);
   Device(c.device);
   Init();
-  EXPECT_EQ(oTranslate::language, c.language);
-  EXPECT_EQ(oTranslate::activeFont, c.englishFont ? en : other);
-  EXPECT_EQ(oTranslate::Translate("hello"), c.language);
+  EXPECT_EQ(Translator::language, c.language);
+  EXPECT_EQ(Translator::activeFont, c.englishFont ? en : other);
+  EXPECT_EQ(Translator::Translate("hello"), c.language);
   EXPECT_EQ(StoredLanguage(), c.language);
   EXPECT_EQ(StoredSystem(), c.device);
 }
@@ -133,7 +133,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TranslateTest, ChangeLanguageMapsNamesAndPicksTheFont) {
-  for (const char* l : oTranslate::kLanguages) Resource(l, "");
+  for (const char* l : Translator::kLanguages) Resource(l, "");
   Device("English");
   Init();
   struct {
@@ -143,9 +143,9 @@ TEST_F(TranslateTest, ChangeLanguageMapsNamesAndPicksTheFont) {
   } cases[] = {{"Chinese", "ChineseSimplified", false}, {"Swedish", "English", true}, {"", "English", true},
                {"Korean", "Korean", false},             {"english", "English", true}, {"English", "English", true}};
   for (auto& c : cases) {
-    oTranslate::ChangeLanguage(c.asked);
-    EXPECT_EQ(oTranslate::language, c.language) << c.asked;
-    EXPECT_EQ(oTranslate::activeFont, c.englishFont ? en : other) << c.asked;
+    Translator::ChangeLanguage(c.asked);
+    EXPECT_EQ(Translator::language, c.language) << c.asked;
+    EXPECT_EQ(Translator::activeFont, c.englishFont ? en : other) << c.asked;
     EXPECT_EQ(StoredLanguage(), c.language) << c.asked;
   }
 }
@@ -155,12 +155,12 @@ TEST_F(TranslateTest, MissingLanguageFallsBackToEnglishAndStoresIt) {
   Resource("French", "mission = Mission FR");
   Device("French");
   Init();
-  ASSERT_EQ(oTranslate::language, "French");
-  oTranslate::ChangeLanguage("German");
+  ASSERT_EQ(Translator::language, "French");
+  Translator::ChangeLanguage("German");
   EXPECT_TRUE(rt.Logged("No translation file for: German (default to English)"));
-  EXPECT_EQ(oTranslate::language, "English");
-  EXPECT_EQ(oTranslate::activeFont, en);
-  EXPECT_EQ(oTranslate::Translate("mission"), "Mission");
+  EXPECT_EQ(Translator::language, "English");
+  EXPECT_EQ(Translator::activeFont, en);
+  EXPECT_EQ(Translator::Translate("mission"), "Mission");
   EXPECT_EQ(StoredLanguage(), "English");
 }
 
@@ -168,23 +168,23 @@ TEST_F(TranslateTest, WithoutEvenEnglishEveryIdReadsAsItsWords) {
   Resource("French", "free_ride_brief = Balade libre");
   Device("French");
   Init();
-  oTranslate::ChangeLanguage("German");  // German missing, then English missing: no endless fallback
-  EXPECT_EQ(oTranslate::language, "English");
-  EXPECT_EQ(oTranslate::Translate("free_ride_brief"), "free ride brief");
+  Translator::ChangeLanguage("German");  // German missing, then English missing: no endless fallback
+  EXPECT_EQ(Translator::language, "English");
+  EXPECT_EQ(Translator::Translate("free_ride_brief"), "free ride brief");
   EXPECT_EQ(std::count(rt.log.begin(), rt.log.end(), "No translation file for: English (default to English)"), 1);
 }
 
 TEST_F(TranslateTest, LookupBeforeAndAfterInitialize) {
-  EXPECT_EQ(oTranslate::Translate("free_ride_brief"), "free_ride_brief");
-  EXPECT_EQ(oTranslate::activeFont, nullptr);
+  EXPECT_EQ(Translator::Translate("free_ride_brief"), "free_ride_brief");
+  EXPECT_EQ(Translator::activeFont, nullptr);
   Resource("English", "\xEF\xBB\xBFmission = Mission");  // the byte order mark is not part of the first id
   Device("English");
-  oTranslate::debug = true;
+  Translator::debug = true;
   Init();
   EXPECT_TRUE(rt.Logged("System Language :English\nSelected language:English"));
-  EXPECT_EQ(oTranslate::Translate("mission"), "Mission");
-  EXPECT_EQ(oTranslate::Translate("Mission"), "Mission");  // ids are case-sensitive: no entry, same words
-  EXPECT_EQ(oTranslate::Translate("free_ride_brief"), "free ride brief");
+  EXPECT_EQ(Translator::Translate("mission"), "Mission");
+  EXPECT_EQ(Translator::Translate("Mission"), "Mission");  // ids are case-sensitive: no entry, same words
+  EXPECT_EQ(Translator::Translate("free_ride_brief"), "free ride brief");
   EXPECT_TRUE(rt.Logged("No entry for: free_ride_brief"));
 }
 
@@ -194,11 +194,11 @@ TEST_F(TranslateTest, SecondInitializeChangesNothing) {
   Device("German");
   Init();
   Device("English");
-  oTranslate::Initialize(other, en, "");
-  EXPECT_EQ(oTranslate::language, "German");
-  EXPECT_EQ(oTranslate::activeFont, other);
-  EXPECT_EQ(oTranslate::englishFont, en);
-  EXPECT_EQ(oTranslate::suffix, "_fx");
+  Translator::Initialize(other, en, "");
+  EXPECT_EQ(Translator::language, "German");
+  EXPECT_EQ(Translator::activeFont, other);
+  EXPECT_EQ(Translator::englishFont, en);
+  EXPECT_EQ(Translator::suffix, "_fx");
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "rider/DontGoThruThings.h"
+#include "rider/TunnelGuard.h"
 
 #include <algorithm>
 #include <string>
@@ -10,14 +10,14 @@
 #include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
 
-namespace Orvane {
+namespace powderline {
 
-void DontGoThruThings::Configure(pl::ComponentData& d) {
+void TunnelGuard::Configure(pl::ComponentData& d) {
   d.Read("layerMask", layerMask);
   d.Read("skinWidth", skinWidth);
 }
 
-void DontGoThruThings::Awake() {
+void TunnelGuard::Awake() {
   myRigidbody = GetComponent<pl::Rigidbody>();
   previousPosition = myRigidbody ? myRigidbody->position() : transform().position();
   if (auto* col = GetComponent<pl::Collider>()) {
@@ -28,7 +28,7 @@ void DontGoThruThings::Awake() {
   sqrMinimumExtent = minimumExtent * minimumExtent;
 }
 
-void DontGoThruThings::FixedUpdate() {
+void TunnelGuard::FixedUpdate() {
   if (!myRigidbody) return;
   pl::Vector3 pos = myRigidbody->position();
   movementThisStep = pos - previousPosition;
@@ -43,4 +43,4 @@ void DontGoThruThings::FixedUpdate() {
   previousPosition = myRigidbody->position();
 }
 
-}  // namespace Orvane
+}  // namespace powderline

@@ -1,4 +1,4 @@
-#include "cameras/iPhoneCamera.h"
+#include "cameras/ChaseCamera.h"
 
 #include "game/GameControl.h"
 #include "game/NamedComponents.h"
@@ -11,14 +11,14 @@
 #include "platform/input/DeviceInput.h"
 #include "platform/render/Camera.h"
 
-namespace Orvane {
+namespace powderline {
 
 namespace {
 constexpr float kStoppedStep = 0.0333f;  // the frame step moveCamera uses while time is stopped
 constexpr int kFarLayer = 14;            // drawn out to 1500 units on a 480-wide screen
 }  // namespace
 
-void iPhoneCamera::Configure(pl::ComponentData& d) {
+void ChaseCamera::Configure(pl::ComponentData& d) {
   d.ReadRef("target", target);
   d.Read("distance", distance);
   d.Read("height", height);
@@ -30,7 +30,7 @@ void iPhoneCamera::Configure(pl::ComponentData& d) {
   d.Read("orbitHeight", orbitHeight);
 }
 
-void iPhoneCamera::Start() {
+void ChaseCamera::Start() {
   gameControl = pl::FindObjectOfType<GameControl>();
   myAudioSource = gameObject().GetComponent<pl::AudioSource>();
   myBoarder = NamedComponents::Find("Boarder");
@@ -50,7 +50,7 @@ void iPhoneCamera::Start() {
   }
 }
 
-void iPhoneCamera::FixedUpdate() {
+void ChaseCamera::FixedUpdate() {
   if (pl::Time::timeScale() == 0.0f) return;
   pl::GameObject* t = target.get();
   if (!t) return;
@@ -67,7 +67,7 @@ void iPhoneCamera::FixedUpdate() {
   me.LookAt(aim);
 }
 
-void iPhoneCamera::LateUpdate() {
+void ChaseCamera::LateUpdate() {
   if (pl::Time::timeScale() != 0.0f) return;
   GameControl* gc = gameControl.get();
   if (gc && gc->menu == "Countdown")
@@ -76,12 +76,12 @@ void iPhoneCamera::LateUpdate() {
     RotateCamera();
 }
 
-void iPhoneCamera::RotateCamera() {
+void ChaseCamera::RotateCamera() {
   float radius = orbitDistance > 0 ? orbitDistance : distance * 1.5f;
   moveCamera(transform().eulerAngles().y - 1.0f, radius, 1, 8, orbitHeight, 100);
 }
 
-void iPhoneCamera::AlignCamera() {
+void ChaseCamera::AlignCamera() {
   pl::GameObject* t = target.get();
   if (!t) return;
   pl::Vector3 p = t->transform().position();
@@ -96,7 +96,7 @@ void iPhoneCamera::AlignCamera() {
   me.LookAt(p + pl::Vector3{0, height, 0});
 }
 
-void iPhoneCamera::moveCamera(float wantedRotationAngle, float myDistance, float myRotDamping, float myLookUpOffset,
+void ChaseCamera::moveCamera(float wantedRotationAngle, float myDistance, float myRotDamping, float myLookUpOffset,
                               float myHeight, float myHeightDamping) {
   pl::GameObject* t = target.get();
   if (!t) return;
@@ -118,7 +118,7 @@ void iPhoneCamera::moveCamera(float wantedRotationAngle, float myDistance, float
   if (gc && gc->status == 2) me.Translate(pl::Vector3::left() * (dt * 30.0f), pl::Space::Self);
 }
 
-void iPhoneCamera::SwipeCamera() {
+void ChaseCamera::SwipeCamera() {
   pl::DeviceInput* input = pl::DeviceInput::Get();
   pl::Vector2 delta;
   if (!swipeOn) {
@@ -142,4 +142,4 @@ void iPhoneCamera::SwipeCamera() {
   moveCamera(transform().eulerAngles().y - delta.x, distance * 1.8f, 1, 10, mySwipeHeight, 0);
 }
 
-}  // namespace Orvane
+}  // namespace powderline

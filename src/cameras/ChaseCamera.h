@@ -20,11 +20,11 @@ namespace pl {
 class AudioSource;
 }
 
-namespace Orvane {
+namespace powderline {
 
 class GameControl;
 
-class iPhoneCamera : public pl::Component {
+class ChaseCamera : public pl::Component {
  public:
   // ---- settings, in declared order ----
   pl::Ref<pl::GameObject> target;  // the point on the rider to follow
@@ -65,4 +65,4 @@ class iPhoneCamera : public pl::Component {
   bool swipeOn = false;
 };
 
-}  // namespace Orvane
+}  // namespace powderline

@@ -4,23 +4,23 @@
 
 #include <algorithm>
 
-#include "input/oInput.h"
+#include "input/InputState.h"
 #include "platform/input/DeviceInput.h"
 #include "support/TestRuntime.h"
 
 namespace {
 
-using Orvane::oInput;
+using powderline::InputState;
 using pl::Key;
 
 class InputTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    oInput::ResetState();
-    oInput::Initialize();
+    InputState::ResetState();
+    InputState::Initialize();
     dev = pl::DeviceInput::Get();
   }
-  void TearDown() override { oInput::ResetState(); }
+  void TearDown() override { InputState::ResetState(); }
   void Pass() {
     rt.Frames(1);
   }
@@ -29,12 +29,12 @@ class InputTest : public ::testing::Test {
 };
 
 TEST_F(InputTest, InitializeMakesOnePersistentObject) {
-  oInput::Initialize();
+  InputState::Initialize();
   int count = 0;
   for (auto& o : rt.runtime.world().objects())
-    if (o && o->name == "oInput") ++count;
+    if (o && o->name == "InputState") ++count;
   EXPECT_EQ(count, 1);
-  EXPECT_TRUE(rt.Find("oInput")->persistent());
+  EXPECT_TRUE(rt.Find("InputState")->persistent());
 }
 
 struct KeyCase {
@@ -55,25 +55,25 @@ TEST_F(InputTest, KeysAndPadSetFlagsAndSteering) {
   start.connected = true;
   start.start = true;
   const KeyCase cases[] = {
-      {{Key::Left, Key::Right}, {}, {&oInput::leftPadLeft, &oInput::leftPadRight}, 1},  // right wins
-      {{Key::Left}, stick, {&oInput::leftPadLeft}, -1},           // the arrow beats the stick
+      {{Key::Left, Key::Right}, {}, {&InputState::leftPadLeft, &InputState::leftPadRight}, 1},  // right wins
+      {{Key::Left}, stick, {&InputState::leftPadLeft}, -1},           // the arrow beats the stick
       {{}, stick, {}, 0.3f},
-      {{Key::Space}, {}, {&oInput::rightPadDown}, 0},
-      {{Key::A}, {}, {&oInput::rightPadDown}, 0},
-      {{Key::Y}, {}, {&oInput::rightPadLeft}, 0},  // letters cross the face positions
-      {{Key::X}, {}, {&oInput::rightPadUp}, 0},
-      {{Key::B}, {}, {&oInput::rightPadRight}, 0},
-      {{}, faceX, {&oInput::rightPadLeft}, 0},
-      {{Key::Escape}, {}, {&oInput::Start}, 0},
-      {{}, start, {&oInput::Start}, 0},
-      {{Key::LeftShift}, {}, {&oInput::L1}, 0},
-      {{Key::RightShift}, {}, {&oInput::R1}, 0},
-      {{Key::Up}, {}, {&oInput::leftPadUp}, 0},
-      {{Key::Down}, {}, {&oInput::leftPadDown}, 0},
+      {{Key::Space}, {}, {&InputState::rightPadDown}, 0},
+      {{Key::A}, {}, {&InputState::rightPadDown}, 0},
+      {{Key::Y}, {}, {&InputState::rightPadLeft}, 0},  // letters cross the face positions
+      {{Key::X}, {}, {&InputState::rightPadUp}, 0},
+      {{Key::B}, {}, {&InputState::rightPadRight}, 0},
+      {{}, faceX, {&InputState::rightPadLeft}, 0},
+      {{Key::Escape}, {}, {&InputState::Start}, 0},
+      {{}, start, {&InputState::Start}, 0},
+      {{Key::LeftShift}, {}, {&InputState::L1}, 0},
+      {{Key::RightShift}, {}, {&InputState::R1}, 0},
+      {{Key::Up}, {}, {&InputState::leftPadUp}, 0},
+      {{Key::Down}, {}, {&InputState::leftPadDown}, 0},
   };
-  bool* all[] = {&oInput::leftPadUp,    &oInput::leftPadLeft,  &oInput::leftPadDown, &oInput::leftPadRight,
-                 &oInput::rightPadLeft, &oInput::rightPadUp,   &oInput::rightPadDown, &oInput::rightPadRight,
-                 &oInput::Start,        &oInput::L1,           &oInput::R1};
+  bool* all[] = {&InputState::leftPadUp,    &InputState::leftPadLeft,  &InputState::leftPadDown, &InputState::leftPadRight,
+                 &InputState::rightPadLeft, &InputState::rightPadUp,   &InputState::rightPadDown, &InputState::rightPadRight,
+                 &InputState::Start,        &InputState::L1,           &InputState::R1};
   for (size_t i = 0; i < std::size(cases); ++i) {
     dev->ClearAll();
     for (Key k : cases[i].keys) dev->SetKey(k, true);
@@ -82,13 +82,13 @@ TEST_F(InputTest, KeysAndPadSetFlagsAndSteering) {
     for (bool* f : all)
       EXPECT_EQ(*f, std::find(cases[i].flags.begin(), cases[i].flags.end(), f) != cases[i].flags.end())
           << "case " << i;
-    EXPECT_FLOAT_EQ(oInput::leftJoyX, cases[i].joyX) << "case " << i;
-    EXPECT_EQ(oInput::gamepad, cases[i].pad.connected) << "case " << i;
+    EXPECT_FLOAT_EQ(InputState::leftJoyX, cases[i].joyX) << "case " << i;
+    EXPECT_EQ(InputState::gamepad, cases[i].pad.connected) << "case " << i;
   }
   // No latch: released, the flag reads false at the next pass.
   dev->ClearAll();
   Pass();
-  EXPECT_FALSE(oInput::Start);
+  EXPECT_FALSE(InputState::Start);
 }
 
 // A canvas with touch controls: "steering" 200 wide, pivot in its middle at
@@ -129,41 +129,41 @@ TEST_F(InputTest, TouchControlsByName) {
   for (size_t i = 0; i < std::size(cases); ++i) {
     dev->SetTouches(cases[i].touches);
     Pass();
-    EXPECT_FLOAT_EQ(oInput::leftJoyX, cases[i].joyX) << "case " << i;
-    EXPECT_EQ(oInput::rightPadDown, cases[i].jump) << "case " << i;
-    EXPECT_EQ(oInput::touchCount, static_cast<int>(cases[i].touches.size()));
-    EXPECT_EQ(oInput::touchOverrides.size(), cases[i].touches.size()) << "case " << i;
+    EXPECT_FLOAT_EQ(InputState::leftJoyX, cases[i].joyX) << "case " << i;
+    EXPECT_EQ(InputState::rightPadDown, cases[i].jump) << "case " << i;
+    EXPECT_EQ(InputState::touchCount, static_cast<int>(cases[i].touches.size()));
+    EXPECT_EQ(InputState::touchOverrides.size(), cases[i].touches.size()) << "case " << i;
   }
 }
 
 TEST_F(InputTest, TiltSteersOnlyWithoutAPad) {
   ASSERT_TRUE(rt.Scene(kTouchScene));
   dev->SetAcceleration({0.4f, 0, -0.9f}, true);
-  oInput::UseTilt(true);
+  InputState::UseTilt(true);
   dev->SetTouches({At(150, 100)});
   Pass();
-  EXPECT_FLOAT_EQ(oInput::leftJoyX, 0.4f);  // tilt replaces the touch steering
+  EXPECT_FLOAT_EQ(InputState::leftJoyX, 0.4f);  // tilt replaces the touch steering
   pl::PadState pad;
   pad.connected = true;
   pad.lx = -0.2f;
   dev->SetPad(pad);
   dev->SetTouches({});
   Pass();
-  EXPECT_FLOAT_EQ(oInput::leftJoyX, -0.2f);
+  EXPECT_FLOAT_EQ(InputState::leftJoyX, -0.2f);
 
   dev->SetAcceleration({0.4f, 0, -0.9f}, false);
-  oInput::UseTilt(true);
-  EXPECT_FALSE(oInput::tiltOn());
+  InputState::UseTilt(true);
+  EXPECT_FALSE(InputState::tiltOn());
 }
 
 TEST_F(InputTest, OverrideSetsAndRemovesEntries) {
-  oInput::Override("L1", 0);  // not there: nothing happens
-  EXPECT_TRUE(oInput::touchOverrides.empty());
-  oInput::Override("L1", 3);
-  ASSERT_NE(oInput::touchOverrides.Get("L1"), nullptr);
-  EXPECT_FLOAT_EQ(*oInput::touchOverrides.Get("L1"), 3);
-  oInput::Override("L1", 0);
-  EXPECT_TRUE(oInput::touchOverrides.empty());
+  InputState::Override("L1", 0);  // not there: nothing happens
+  EXPECT_TRUE(InputState::touchOverrides.empty());
+  InputState::Override("L1", 3);
+  ASSERT_NE(InputState::touchOverrides.Get("L1"), nullptr);
+  EXPECT_FLOAT_EQ(*InputState::touchOverrides.Get("L1"), 3);
+  InputState::Override("L1", 0);
+  EXPECT_TRUE(InputState::touchOverrides.empty());
 }
 
 }  // namespace

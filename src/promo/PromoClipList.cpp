@@ -1,4 +1,4 @@
-#include "promo/VideoAdList.h"
+#include "promo/PromoClipList.h"
 
 #include <exception>
 
@@ -8,7 +8,7 @@
 
 namespace {
 
-void ReadAd(pl::ComponentData& d, VideoAd& ad) {
+void ReadAd(pl::ComponentData& d, PromoClip& ad) {
   d.Read("name", ad.name);
   if (ad.name.empty()) d.Fail("name", "every clip record needs a name");
   d.Read("videoClip", ad.videoClip);
@@ -35,20 +35,20 @@ void ReadAd(pl::ComponentData& d, VideoAd& ad) {
 
 }  // namespace
 
-std::shared_ptr<VideoAdList> VideoAdList::FromText(std::string_view json, const std::string& file,
+std::shared_ptr<PromoClipList> PromoClipList::FromText(std::string_view json, const std::string& file,
                                                    std::string* error) {
   pl::Template t = pl::Scenes().TemplateFromText(std::string(json), file);
   if (!t) {
     if (error) *error = file + ": not valid JSON";
     return nullptr;
   }
-  auto list = std::make_shared<VideoAdList>();
+  auto list = std::make_shared<PromoClipList>();
   try {
     pl::ComponentData d(t.node(), file, nullptr, nullptr);
     size_t n = d.ArraySize("ads");
     for (size_t i = 0; i < n; ++i) {
       pl::ComponentData e = d.Element("ads", i);
-      auto ad = std::make_shared<VideoAd>();
+      auto ad = std::make_shared<PromoClip>();
       ReadAd(e, *ad);
       list->ads.push_back(std::move(ad));
     }
@@ -61,7 +61,7 @@ std::shared_ptr<VideoAdList> VideoAdList::FromText(std::string_view json, const 
   return list;
 }
 
-std::shared_ptr<VideoAdList> VideoAdList::Load(const std::string& name, std::string* error) {
+std::shared_ptr<PromoClipList> PromoClipList::Load(const std::string& name, std::string* error) {
   std::string file = "video/" + name + ".json";
   auto text = pl::Runtime::Current().resources().ReadText(file);
   if (!text) {

@@ -1,4 +1,4 @@
-#include "ui/AllInOneGUI.h"
+#include "ui/HudScoreLines.h"
 
 #include "game/GameControl.h"
 #include "game/MissionControl.h"
@@ -9,20 +9,20 @@
 #include "ui/HudText.h"
 #include "ui/ScreenRefs.h"
 
-namespace Orvane {
+namespace powderline {
 
 namespace {
 const std::string kDashes = "----------";  // ten: the longest mission word
 }
 
-void AllInOneGUI::Configure(pl::ComponentData& d) {
+void HudScoreLines::Configure(pl::ComponentData& d) {
   medalClip = ScreenRefs::ReadClip(d, "medalClip");
   d.ReadRef("scoreText", scoreText);
 }
 
-void AllInOneGUI::Start() { gameControl = ScreenRefs::FindGameControl(); }
+void HudScoreLines::Start() { gameControl = ScreenRefs::FindGameControl(); }
 
-void AllInOneGUI::Update() {
+void HudScoreLines::Update() {
   GameControl* gc = gameControl.get();
   if (!gc) return;
   if (!missionControl) {
@@ -60,4 +60,4 @@ void AllInOneGUI::Update() {
   }
 }
 
-}  // namespace Orvane
+}  // namespace powderline

@@ -1,5 +1,5 @@
 #pragma once
-// One promo clip and its end screen (a record of a VideoAdList; its name is
+// One promo clip and its end screen (a record of a PromoClipList; its name is
 // its identifier).
 #include <string>
 
@@ -8,9 +8,9 @@
 // How the video screen's layout is scaled to the device.
 enum class MatchMode { Fit = 0, Width = 1, Height = 2 };
 
-class VideoAd {
+class PromoClip {
  public:
-  static constexpr const char* kDefaultRewardText = "Support the Orvane Patreon";
+  static constexpr const char* kDefaultRewardText = "Support Powderline";
   // The maker's home page (the visit button's default target).
   static constexpr const char* kMakerHomePage = "https://orvane.example/";
 

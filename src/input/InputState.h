@@ -21,9 +21,9 @@
 #include "platform/core/Object.h"
 #include "platform/core/Math.h"
 
-namespace Orvane {
+namespace powderline {
 
-class oInput : public pl::Component {
+class InputState : public pl::Component {
  public:
   // Touched controls of this frame, in the order they were first entered:
   // control name to the touch's horizontal offset from the control's pivot
@@ -69,9 +69,9 @@ class oInput : public pl::Component {
   static inline float rightJoyY = 0;
   static inline OverrideTable touchOverrides;
   static inline bool gamepad = false;
-  static inline pl::Ref<oInput> Instance;
+  static inline pl::Ref<InputState> Instance;
 
-  // Makes the object "oInput" with the live instance once; later calls do nothing.
+  // Makes the object "InputState" with the live instance once; later calls do nothing.
   static void Initialize();
   // Tilt steering on where the device has an accelerometer, otherwise off.
   static void UseTilt(bool turnOn);
@@ -97,4 +97,4 @@ class oInput : public pl::Component {
   static inline bool tilt = false;
 };
 
-}  // namespace Orvane
+}  // namespace powderline

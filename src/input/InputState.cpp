@@ -1,4 +1,4 @@
-#include "input/oInput.h"
+#include "input/InputState.h"
 
 #include "platform/core/Runtime.h"
 #include "platform/core/SceneData.h"
@@ -7,7 +7,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/RectTransformUtility.h"
 
-namespace Orvane {
+namespace powderline {
 
 namespace {
 
@@ -19,7 +19,7 @@ std::vector<pl::RaycastResult>& HitBuffer() {
 
 }  // namespace
 
-void oInput::OverrideTable::Set(const std::string& name, float value) {
+void InputState::OverrideTable::Set(const std::string& name, float value) {
   for (auto& e : entries_)
     if (e.first == name) {
       e.second = value;
@@ -28,7 +28,7 @@ void oInput::OverrideTable::Set(const std::string& name, float value) {
   entries_.emplace_back(name, value);
 }
 
-bool oInput::OverrideTable::Remove(const std::string& name) {
+bool InputState::OverrideTable::Remove(const std::string& name) {
   for (auto it = entries_.begin(); it != entries_.end(); ++it)
     if (it->first == name) {
       entries_.erase(it);
@@ -37,31 +37,31 @@ bool oInput::OverrideTable::Remove(const std::string& name) {
   return false;
 }
 
-const float* oInput::OverrideTable::Get(const std::string& name) const {
+const float* InputState::OverrideTable::Get(const std::string& name) const {
   for (auto& e : entries_)
     if (e.first == name) return &e.second;
   return nullptr;
 }
 
-void oInput::Initialize() {
+void InputState::Initialize() {
   if (Instance) return;
-  pl::GameObject* obj = pl::CurrentWorld().CreateObject("oInput");
-  Instance = obj->AddComponent<oInput>();
+  pl::GameObject* obj = pl::CurrentWorld().CreateObject("InputState");
+  Instance = obj->AddComponent<InputState>();
 }
 
-void oInput::UseTilt(bool turnOn) {
+void InputState::UseTilt(bool turnOn) {
   pl::DeviceInput* dev = pl::DeviceInput::Get();
   tilt = turnOn && dev && dev->accelerometerPresent();
 }
 
-void oInput::Override(const std::string& buttonName, float newValue) {
+void InputState::Override(const std::string& buttonName, float newValue) {
   if (newValue == 0.0f)
     touchOverrides.Remove(buttonName);
   else
     touchOverrides.Set(buttonName, newValue);
 }
 
-void oInput::ResetState() {
+void InputState::ResetState() {
   touchCount = 0;
   tilt = false;
   leftPadUp = leftPadLeft = leftPadDown = leftPadRight = leftAction = false;
@@ -73,20 +73,20 @@ void oInput::ResetState() {
   Instance.reset();
 }
 
-void oInput::Configure(pl::ComponentData& d) { d.Read("debugOn", debugOn); }
+void InputState::Configure(pl::ComponentData& d) { d.Read("debugOn", debugOn); }
 
-void oInput::Awake() {
+void InputState::Awake() {
   pl::DontDestroyOnLoad(&gameObject());
   UseTilt(true);
 }
 
-void oInput::OnDestroy() {
+void InputState::OnDestroy() {
   if (Instance == this) Instance.reset();
 }
 
-void oInput::Update() { Poll(); }
+void InputState::Update() { Poll(); }
 
-void oInput::Poll() {
+void InputState::Poll() {
   using pl::Key;
   pl::DeviceInput* dev = pl::DeviceInput::Get();
   static const pl::PadState kNullPad{};
@@ -123,7 +123,7 @@ void oInput::Poll() {
   if (!pad.connected && tilt && dev) leftJoyX = dev->acceleration().x;
 }
 
-void oInput::UpdateTouch() {
+void InputState::UpdateTouch() {
   touchOverrides.Clear();
   pl::DeviceInput* dev = pl::DeviceInput::Get();
   touchCount = dev ? dev->touchCount() : 0;
@@ -131,7 +131,7 @@ void oInput::UpdateTouch() {
   for (auto& [name, value] : touchOverrides.entries()) ApplyOverride(name, value);
 }
 
-void oInput::CheckHits(pl::Vector2 pointer) {
+void InputState::CheckHits(pl::Vector2 pointer) {
   pl::EventSystem* events = pl::EventSystem::current();
   if (!events) return;
   auto& hits = HitBuffer();
@@ -145,7 +145,7 @@ void oInput::CheckHits(pl::Vector2 pointer) {
   }
 }
 
-void oInput::ApplyOverride(const std::string& name, float value) {
+void InputState::ApplyOverride(const std::string& name, float value) {
   static const struct {
     const char* name;
     bool* flag;
@@ -170,4 +170,4 @@ void oInput::ApplyOverride(const std::string& name, float value) {
     leftJoyY = value;
 }
 
-}  // namespace Orvane
+}  // namespace powderline

@@ -1,17 +1,17 @@
 #pragma once
-// The analytics hooks: one persistent object named "oInfinity", made on
+// The analytics hooks: one persistent object named "PlayStats", made on
 // demand by Initialize. Every hook is empty; the game calls them at the
 // moments of play their names give.
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 
-class oInfinity : public pl::Component {
+class PlayStats : public pl::Component {
  public:
-  static inline pl::Ref<oInfinity> Instance;
+  static inline pl::Ref<PlayStats> Instance;
   // Cleared by the instance when it is made.
   static inline bool debug = true;
 
-  // Makes the "oInfinity" object unless an instance exists.
+  // Makes the "PlayStats" object unless an instance exists.
   static void Initialize();
   static void LevelStarted() {}
   static void LevelComplete() {}

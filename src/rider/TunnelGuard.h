@@ -14,9 +14,9 @@
 #include "platform/physics/RaycastHit.h"
 #include "platform/physics/Rigidbody.h"
 
-namespace Orvane {
+namespace powderline {
 
-class DontGoThruThings : public pl::Component {
+class TunnelGuard : public pl::Component {
  public:
   int layerMask = 0;       // layers whose objects the guard stops at
   float skinWidth = 0.1f;  // fraction of the smallest half-size left as a gap
@@ -38,4 +38,4 @@ class DontGoThruThings : public pl::Component {
   pl::RaycastHit hitInfo;
 };
 
-}  // namespace Orvane
+}  // namespace powderline
