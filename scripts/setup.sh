@@ -19,6 +19,9 @@ packages=(
   fonts-noto-core fonts-noto-cjk
   # headless display for render tests and screenshots
   xvfb xauth
+  # developer aids: a compiler cache for repeated builds, image tools for the
+  # screenshots in docs/
+  ccache imagemagick pngquant
 )
 
 missing=()
