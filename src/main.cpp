@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "bots/RideBot.h"
 #include "game/GameModule.h"
 #include "platform/app/Application.h"
 #include "platform/app/Engine.h"
@@ -20,6 +21,8 @@ struct Args {
   std::string scene;
   std::string report;
   std::string window = "1280x720";
+  std::string bot;
+  unsigned botSeed = 1;
 };
 
 int Run(const Args& args) {
@@ -36,6 +39,15 @@ int Run(const Args& args) {
     return 1;
   }
   powderline::GameModule::Register(runtime.registry());
+
+  if (!args.bot.empty()) {
+    powderline::RideBot::Skill skill;
+    if (!powderline::RideBot::ParseSkill(args.bot, &skill)) {
+      pl::Log::Write("powderline: unknown bot " + args.bot + " (passive, blind, novice, club or expert)");
+      return 1;
+    }
+    powderline::RideBot::Install(runtime, skill, args.botSeed);
+  }
 
   pl::SceneManager& scenes = runtime.scenes();
   if (!scenes.LoadBuildList() || scenes.buildList().empty()) {
@@ -85,6 +97,8 @@ int main(int argc, char** argv) {
                    ? std::string()
                    : std::string("expected WxH, for example 1280x720");
       });
+  app.add_option("--bot", args.bot, "Let a ride bot play the --scene mission: passive, blind, novice, club or expert");
+  app.add_option("--bot-seed", args.botSeed, "Seed of the ride bot's own choices");
   app.add_flag("--fullscreen", args.engine.fullscreen, "Start in fullscreen");
   args.engine.headless = false;
   try {
