@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
 #include "course/CourseGenerator.h"
 #include "course/CourseLayout.h"
@@ -53,6 +55,7 @@ SkillTuning TuningOf(RideBot::Skill s) {
 }
 
 constexpr int kPlanGrab = 1, kPlanSecondGrab = 2, kPlanSpin = 4;
+constexpr float kSpinRate = 270;  // degrees a second the rider turns while the spin key is held
 
 bool Airborne(const std::string& action) { return action == "inair" || action == "grab"; }
 
@@ -148,6 +151,7 @@ void RideBot::Update() {
         result_.score = gc->missionScore;
         result_.pickups = gc->missionPickups;
         result_.medal = gc->endMedal;
+        result_.wordTimeLeft = gc->wordTimeLeft;
         result_.won = (gc->targetScore <= 0 || gc->missionScore >= gc->targetScore) &&
                       (gc->targetPickups <= 0 || gc->missionPickups >= gc->targetPickups);
         phase_ = Phase::Judged;
@@ -225,7 +229,6 @@ void RideBot::Ride() {
                    (gc->targetScore <= 0 && gc->targetPickups > 0 && gc->missionPickups >= gc->targetPickups);
   if (met && result_.targetMetAt < 0) {
     result_.targetMetAt = now;
-    if (gc->showLetters) result_.wordTimeLeft = gc->gameClock;
   }
 
   RiderView view;
@@ -237,7 +240,13 @@ void RideBot::Ride() {
     view.clearance = hit.distance;
 
   // What happened since the last frame.
-  if (rider->myAction == "wipeout" && lastAction_ != "wipeout") ++result_.wipeouts;
+  if (rider->myAction == "wipeout" && lastAction_ != "wipeout") {
+    ++result_.wipeouts;
+    if (getenv("BOT_DEBUG"))
+      fprintf(stderr, "wipeout at %.1f z %.1f x %.1f msg '%s' spin %.0f flip %.0f air %.2f plan %d last %s\n", now,
+              view.position.z, view.position.x, rider->jumpMessage.c_str(), rider->spinDegrees(), rider->flipDegrees(),
+              airTime_, plan_, lastAction_.c_str());
+  }
   if (rider->myAction == "grind" && lastAction_ != "grind") ++result_.grinds;
   lastAction_ = rider->myAction;
 
@@ -288,19 +297,29 @@ void RideBot::Ride() {
   bool grabA = false, grabB = false, spin = false;
   if (air) {
     airTime_ += dt;
-    const bool falling = view.velocity.y < 0;
-    const bool high = view.clearance > (skill_ == Skill::Expert ? 2.2f : 3.0f);
-    const bool landingSoon = falling && view.clearance < 1.8f;
-    // A spin turns on takeoff and stops once a whole turn is made.
-    if ((plan_ & kPlanSpin) && airTime_ > 0.1f && std::abs(rider->spinDegrees()) < 340 && view.clearance > 1.5f)
+    // Seconds to touchdown, from the height above the snow and the climb.
+    const float g = 9.81f, vy = view.velocity.y;
+    const float toLand = (vy + std::sqrt(std::max(0.0f, vy * vy + 2 * g * view.clearance))) / g;
+    // A spin is chosen once the jump shows how long it will be: a whole
+    // turn where there is time for it, half a turn otherwise.
+    if (airTime_ > 0.1f && airTime_ - dt <= 0.1f && (plan_ & kPlanSpin)) {
+      const float total = airTime_ + toLand;
+      spinLeft_ = total > 1.75f ? 360.0f / kSpinRate : total > 1.0f ? 180.0f / kSpinRate : 0.0f;
+    }
+    if (spinLeft_ > 0) {
       spin = true;
-    // Grabs once the jump counts, while high enough to let go in time.
-    const bool grabbing = airTime_ > 0.72f && (high || holdTooLong_) && !(landingSoon && !holdTooLong_);
+      spinLeft_ -= dt;
+    }
+    // Grabs once the jump counts, let go in time for the landing (unless
+    // this is the jump it holds too long).
+    const bool grabbing = airTime_ > 0.72f && (toLand > 0.3f || holdTooLong_);
     if ((plan_ & kPlanGrab) && grabbing) {
       const bool second = (plan_ & kPlanSecondGrab) && airTime_ > 1.4f;
       grabA = !second;
       grabB = second;
     }
+  } else {
+    spinLeft_ = 0;
   }
   // Each trick counts once, when its key goes down.
   if ((spin && !dev->GetKey(pl::Key::RightShift)) || (grabA && !dev->GetKey(pl::Key::X)) ||

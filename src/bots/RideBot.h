@@ -80,6 +80,7 @@ class RideBot : public pl::Component {
   float airTime_ = 0;  // seconds since takeoff
   int plan_ = 0;       // what to do in this jump (bits of kPlan*)
   bool holdTooLong_ = false;
+  float spinLeft_ = 0;  // seconds of spin key still to hold in this jump
   float blindBeat_ = 0;
   std::string lastAction_;
   Result result_;
