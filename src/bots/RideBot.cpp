@@ -194,9 +194,11 @@ float RideBot::ChooseLine(const RiderView& view) {
       if (pk->pickupStatus() != 1) continue;
       const pl::Vector3 q = pk->transform().position();
       float dz = q.z - p.z;
-      if (dz < 2 || dz > t.lookAhead || std::abs(q.x - lineX_) > dz * t.pickupReach + 2) continue;
-      // A letter or a mission pickup is worth more than the next kicker.
-      if (pk->missionPickup && (gc && (gc->showLetters || gc->targetPickups > 0))) dz -= 40;
+      // What the mission asks for is worth a detour and more than the next kicker.
+      const bool wanted = pk->missionPickup && gc && (gc->showLetters || gc->targetPickups > 0);
+      const float reach = wanted ? std::max(t.pickupReach, 0.6f) : t.pickupReach;
+      if (dz < 2 || dz > t.lookAhead || std::abs(q.x - lineX_) > dz * reach + 2) continue;
+      if (wanted) dz -= 40;
       if (dz < best) best = dz, target = q.x;
     }
   // Keep clear of the trees ahead.

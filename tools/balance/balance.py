@@ -22,6 +22,7 @@ import sys
 import tempfile
 
 import plot
+import tune
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 SKILLS = ["passive", "blind", "novice", "club", "expert"]
@@ -59,6 +60,19 @@ def ride(game, mission, skill, seed):
     return bot
 
 
+def ride_all(args, missions):
+    jobs = [(m, s, seed) for m in missions for s in SKILLS
+            for seed in (range(1, args.seeds + 1) if s in RANDOM_SKILLS else [1])]
+    rides = []
+    with futures.ThreadPoolExecutor(args.jobs) as pool:
+        todo = [pool.submit(ride, args.game, *j) for j in jobs]
+        for i, f in enumerate(futures.as_completed(todo), 1):
+            rides.append(f.result())
+            print(f"\rrode {i}/{len(jobs)}", end="", file=sys.stderr, flush=True)
+    print(file=sys.stderr)
+    return rides
+
+
 def parse_range(text):
     lo, _, hi = text.partition("-")
     return range(int(lo), int(hi or lo) + 1)
@@ -72,20 +86,17 @@ def main():
     ap.add_argument("--jobs", type=int, default=os.cpu_count())
     ap.add_argument("--out", default=os.path.join(ROOT, "docs", "balance"))
     ap.add_argument("--json", help="also write every ride's record to this file")
+    ap.add_argument("--tune", action="store_true",
+                    help="set the missions' targets and medals from a first round of rides, then ride again")
     args = ap.parse_args()
     if not os.access(args.game, os.X_OK):
         raise SystemExit(f"{args.game}: not built (make build)")
 
     missions = [f"mission{i:02d}" for i in parse_range(args.missions)]
-    jobs = [(m, s, seed) for m in missions for s in SKILLS
-            for seed in (range(1, args.seeds + 1) if s in RANDOM_SKILLS else [1])]
-    rides = []
-    with futures.ThreadPoolExecutor(args.jobs) as pool:
-        todo = [pool.submit(ride, args.game, *j) for j in jobs]
-        for i, f in enumerate(futures.as_completed(todo), 1):
-            rides.append(f.result())
-            print(f"\rrode {i}/{len(jobs)}", end="", file=sys.stderr, flush=True)
-    print(file=sys.stderr)
+    rides = ride_all(args, missions)
+    if args.tune:
+        tune.tune(missions, rides, log=lambda line: print(line, file=sys.stderr))
+        rides = ride_all(args, missions)
     if args.json:
         with open(args.json, "w", encoding="utf-8") as f:
             json.dump(rides, f)
@@ -102,8 +113,9 @@ def summarise(missions, rides):
     rows = []
     for i, m in enumerate(missions):
         d = mission_definition(m)
-        row = {"mission": m, "clock": d.get("clock", 0), "score": d.get("score", 0), "pickups": d.get("pickups", 0),
-               "kind": "letters" if d.get("pickupName") == "letters" else ("pickups" if d.get("pickups", 0) else "score"),
+        pickups = len(d.get("missionWord", "")) if d.get("pickupName") == "letters" else d.get("pickups", 0)
+        row = {"mission": m, "clock": d.get("clock", 0), "score": d.get("score", 0), "pickups": pickups,
+               "kind": tune.kind_of(d),
                "medals": medal_ladder(d), "aim": aimed_share(i, len(missions))}
         for s in SKILLS:
             mine = [r for r in rides if r["mission"] == m and r["skill"] == s]
