@@ -21,6 +21,7 @@ import subprocess
 import sys
 import tempfile
 
+import economy
 import plot
 import tune
 
@@ -102,6 +103,8 @@ def main():
             json.dump(rides, f)
 
     rows = summarise(missions, rides)
+    if args.tune and len(missions) == 30:
+        economy.prices(rows, log=lambda line: print(line, file=sys.stderr))
     os.makedirs(args.out, exist_ok=True)
     write_csv(os.path.join(args.out, "balance.csv"), rides)
     table = write_table(os.path.join(args.out, "table.md"), rows)
