@@ -86,6 +86,8 @@ RideBot* RideBot::Install(pl::Runtime& runtime, Skill skill, unsigned seed) {
   bot->skill_ = skill;
   bot->seed_ = seed;
   bot->random_.seed(seed);
+  // Each ride keeps a little to one side of the line, its own habit.
+  bot->lineBias_ = std::uniform_real_distribution<float>(-0.4f, 0.4f)(bot->random_);
   return bot;
 }
 
@@ -259,7 +261,7 @@ void RideBot::Ride() {
     if (t.lineRefresh <= 0 || now >= lineRefreshAt_) {
       lineRefreshAt_ = now + t.lineRefresh;
       noise_ = t.lineNoise > 0 ? std::uniform_real_distribution<float>(-t.lineNoise, t.lineNoise)(random_) : 0;
-      lineX_ = ChooseLine(view) + noise_;
+      lineX_ = ChooseLine(view) + noise_ + lineBias_;
     }
     const float dx = lineX_ - view.position.x - 0.6f * view.velocity.x;
     dev->SetKey(pl::Key::Left, view.grounded && dx < -t.deadZone);
@@ -294,9 +296,15 @@ void RideBot::Ride() {
     if (t.maxTricks >= 2) plan_ |= kPlanSpin | kPlanGrab;
     if (t.maxTricks >= 3) plan_ |= kPlanSecondGrab;
     holdTooLong_ = Chance(t.holdTooLongRate);
+    // Its own choices for this jump: which way to spin, which grabs first.
+    spinRight_ = Chance(0.5f);
+    std::shuffle(std::begin(grabOrder_), std::end(grabOrder_), random_);
   }
   inAir_ = air;
-  bool grabA = false, grabB = false, spin = false;
+  // The four grab keys, in the order this jump will use them.
+  static constexpr pl::Key kGrabKeys[] = {pl::Key::X, pl::Key::Y, pl::Key::A, pl::Key::B};
+  int grab = -1;  // index into grabOrder_, -1 none
+  bool spin = false;
   if (air) {
     airTime_ += dt;
     // Seconds to touchdown, from the height above the snow and the climb.
@@ -313,23 +321,23 @@ void RideBot::Ride() {
       spinLeft_ -= dt;
     }
     // Grabs once the jump counts, let go in time for the landing (unless
-    // this is the jump it holds too long).
+    // this is the jump it holds too long). An expert changes grab every
+    // 0.65 seconds: each new grab held for over 0.6 s raises the multiplier.
     const bool grabbing = airTime_ > 0.72f && (toLand > 0.3f || holdTooLong_);
     if ((plan_ & kPlanGrab) && grabbing) {
-      const bool second = (plan_ & kPlanSecondGrab) && airTime_ > 1.4f;
-      grabA = !second;
-      grabB = second;
+      grab = 0;
+      if (plan_ & kPlanSecondGrab) grab = std::min(3, static_cast<int>((airTime_ - 0.72f) / 0.65f));
     }
   } else {
     spinLeft_ = 0;
   }
   // Each trick counts once, when its key goes down.
-  if ((spin && !dev->GetKey(pl::Key::RightShift)) || (grabA && !dev->GetKey(pl::Key::X)) ||
-      (grabB && !dev->GetKey(pl::Key::Y)))
-    ++result_.tricks;
-  dev->SetKey(pl::Key::RightShift, spin);
-  dev->SetKey(pl::Key::X, grabA);
-  dev->SetKey(pl::Key::Y, grabB);
+  const pl::Key spinKey = spinRight_ ? pl::Key::RightShift : pl::Key::LeftShift;
+  if (spin && !dev->GetKey(spinKey)) ++result_.tricks;
+  if (grab >= 0 && !dev->GetKey(kGrabKeys[grabOrder_[grab]])) ++result_.tricks;
+  dev->SetKey(pl::Key::RightShift, spin && spinRight_);
+  dev->SetKey(pl::Key::LeftShift, spin && !spinRight_);
+  for (int k = 0; k < 4; ++k) dev->SetKey(kGrabKeys[k], grab >= 0 && grabOrder_[grab] == k);
 }
 
 }  // namespace powderline

@@ -75,12 +75,15 @@ class RideBot : public pl::Component {
   float lineX_ = 0;
   float lineRefreshAt_ = 0;  // novice: seconds into the ride of the next look ahead
   float noise_ = 0;
+  float lineBias_ = 0;  // world units this ride keeps beside its line
   // The jump under way, as the bot sees it.
   bool inAir_ = false;
   float airTime_ = 0;  // seconds since takeoff
   int plan_ = 0;       // what to do in this jump (bits of kPlan*)
   bool holdTooLong_ = false;
-  float spinLeft_ = 0;  // seconds of spin key still to hold in this jump
+  float spinLeft_ = 0;
+  bool spinRight_ = true;
+  int grabOrder_[4] = {0, 1, 2, 3};  // seconds of spin key still to hold in this jump
   float blindBeat_ = 0;
   std::string lastAction_;
   Result result_;
