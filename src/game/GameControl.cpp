@@ -14,6 +14,7 @@
 #include <cmath>
 
 #include "game/NamedComponents.h"
+#include "game/ScreenFader.h"
 #include "persistence/GamePrefs.h"
 #include "persistence/SettingsKeys.h"
 #include "platform/app/Application.h"
@@ -25,7 +26,6 @@
 #include "platform/core/SceneData.h"
 #include "platform/core/SceneManager.h"
 #include "platform/ui/Font.h"
-#include "ui/FadeInOut.h"
 
 namespace powderline {
 
@@ -112,7 +112,7 @@ pl::Coroutine GameControl::StartupSequence() {
     for (size_t i = 0; i < missionNames.size(); ++i)
       if (missionNames[i] == first) activeMission = static_cast<int>(i);
   }
-  if (FadeInOut* fader = pl::FindObjectOfType<FadeInOut>())
+  if (ScreenFader* fader = pl::FindObjectOfType<ScreenFader>())
     fader->fadeOut(first);
   else
     pl::Scenes().LoadScene(first);
@@ -156,7 +156,7 @@ void GameControl::nextScene(const std::string& whichScene) {
   const std::string& active = pl::Scenes().activeSceneName();
   showWhenLoaded = whichScene != active && whichScene != "title";
   if (active == "title") ShowBanner(true);
-  if (FadeInOut* fader = pl::FindObjectOfType<FadeInOut>())
+  if (ScreenFader* fader = pl::FindObjectOfType<ScreenFader>())
     fader->fadeOut(whichScene);
   else
     pl::Scenes().LoadScene(whichScene);

@@ -26,6 +26,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
+#include "persistence/SlotProgress.h"
 
 namespace pl {
 class AudioClip;
@@ -36,12 +37,13 @@ struct LocalDate;
 
 namespace powderline {
 
-class GameControl : public pl::Component {
+class GameControl : public pl::Component, public SlotProgress {
  public:
   GameControl();
   ~GameControl() override;
 
-  // ---- settings and state, in declaration order ----
+  // ---- settings and state, in declaration order (the save slot's progress
+  // lists, the slot number and allGold are SlotProgress's) ----
   std::string version = "290";
   std::string platform = "ios";  // "ios", "google" or "amazon"
   bool steerOnly = true;         // simplified control mode: the player only steers
@@ -57,31 +59,19 @@ class GameControl : public pl::Component {
   int targetScore = 0;    // 0 = none
   int targetPickups = 0;  // 0 = none
   int endMedal = 0;       // medal of the run just judged, 0..3
-  int tokens = 0;
   float endCounter = 0;  // seconds of game time since the end was judged
   std::string endMessage;
   std::string missionBrief = "Mission 1";
   std::string endMedalTip;
   bool endUnlocked = false;
   bool endHighest = false;
-  std::vector<int> missions;
-  std::vector<int> boards;
-  std::vector<int> outfits;
-  std::vector<int> grabs;
-  std::vector<int> scores;
-  std::vector<int> medals;
   std::vector<int> boardPrices;
   std::vector<int> outfitPrices;
   std::vector<int> grabPrices;
-  std::vector<std::string> activeGrabs;  // grab name per grab slot (4)
   std::vector<std::string> outfitNames;  // string id of each item id (outfit and board)
-  std::vector<std::string> grabNames;    // grab name per grab id (string id and clip name)
   std::vector<std::string> missionNames; // scene name per mission
   std::vector<std::string> introNames;   // menu rider's intro clip per outfit id
-  int activeOutfit = 0;
-  int activeBoard = 0;
   int activeIntro = 0;
-  int gameSlot = 0;
   std::string hintMessage;
   std::string bonusGrab;
   std::string missionWord = "POWDER";
@@ -91,7 +81,6 @@ class GameControl : public pl::Component {
   int totalStars = 0;
   int bestScore = 0;
   bool showLetters = false;
-  bool allGold = false;
   bool soundfxOff = false;
   bool musicOff = false;
   bool accelOff = false;
@@ -154,7 +143,6 @@ class GameControl : public pl::Component {
   static bool IsFreeRide(const std::string& sceneName);
 
   // ---- shop and loadout (GameControlShop.cpp) ----
-  bool checkGold() const;
   void buyOutfit(int whichID);
   void updateOutfit(int whichID);
   void previewOutfit(int whichID);

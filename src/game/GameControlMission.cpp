@@ -12,6 +12,7 @@
 #include "game/GameControl.h"
 #include "game/MissionControl.h"
 #include "game/NamedComponents.h"
+#include "game/ScreenFader.h"
 #include "game/TextFormat.h"
 #include "persistence/SettingsKeys.h"
 #include "platform/app/Application.h"
@@ -20,7 +21,6 @@
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/SceneManager.h"
-#include "ui/FadeInOut.h"
 
 namespace powderline {
 
@@ -59,7 +59,7 @@ void GameControl::StartMission() {
     firstTime = false;
     Unpause();
     pl::AudioListener::setVolume(1);
-    if (FadeInOut* fader = pl::FindObjectOfType<FadeInOut>()) fader->fadeIn();
+    if (ScreenFader* fader = pl::FindObjectOfType<ScreenFader>()) fader->fadeIn();
     if (allGold || !checkGold())
       DailyAward();
     else

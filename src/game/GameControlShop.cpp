@@ -19,12 +19,6 @@ bool InRange(size_t size, int i) { return i >= 0 && static_cast<size_t>(i) < siz
 
 }  // namespace
 
-bool GameControl::checkGold() const {
-  for (int m : medals)
-    if (m != 1) return false;
-  return true;
-}
-
 void GameControl::buyBoard(int whichID) {
   PlaySound(soundBuy);
   if (InRange(boardPrices.size(), whichID)) tokens -= boardPrices[whichID];

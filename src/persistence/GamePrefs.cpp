@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "game/GameControl.h"
 #include "persistence/SettingsKeys.h"
 #include "persistence/SlotDocument.h"
+#include "persistence/SlotProgress.h"
 #include "platform/app/Application.h"
 #include "platform/core/Log.h"
 #include "platform/core/Resources.h"
@@ -16,10 +16,13 @@ namespace powderline {
 void GamePrefs::Configure(pl::ComponentData& d) { d.Read("saveToFile", saveToFile); }
 
 void GamePrefs::Start() {
-  gameControl = pl::FindObjectOfType<GameControl>();
+  std::vector<SlotProgress*> owners = pl::FindObjectsOfType<SlotProgress>();
+  owner = owners.empty() ? nullptr : dynamic_cast<pl::Component*>(owners.front());
   FindDocPath();
   ReadSlot();
 }
+
+SlotProgress* GamePrefs::Progress() const { return dynamic_cast<SlotProgress*>(owner.get()); }
 
 void GamePrefs::FindDocPath() {
   // Files go to the data folder; an empty prefix would put them at the root
@@ -29,11 +32,11 @@ void GamePrefs::FindDocPath() {
 }
 
 void GamePrefs::SetFilePath() {
-  if (GameControl* gc = gameControl.get()) filePath = docPath + SettingsKeys::Slot(gc->gameSlot);
+  if (SlotProgress* gc = Progress()) filePath = docPath + SettingsKeys::Slot(gc->gameSlot);
 }
 
 void GamePrefs::ReadSlot() {
-  if (!gameControl) return;
+  if (!Progress()) return;
   SetFilePath();
   ReadPrefs();
 }
@@ -54,7 +57,7 @@ void GamePrefs::StoreDocument(const std::string& key, const std::string& text) c
 }
 
 void GamePrefs::ReadPrefs() {
-  GameControl* gc = gameControl.get();
+  SlotProgress* gc = Progress();
   if (!gc) return;
   std::string text = ReadDocument();
   if (text.empty()) {
@@ -94,14 +97,14 @@ void GamePrefs::ReadPrefs() {
 }
 
 void GamePrefs::WritePrefs() {
-  GameControl* gc = gameControl.get();
+  SlotProgress* gc = Progress();
   if (!gc || filePath.empty()) return;
   SlotContent c{gc->tokens, gc->missions, gc->scores, gc->medals, gc->boards, gc->outfits, gc->grabs, 0, 0};
   StoreDocument(filePath, SlotDocument::Write(c));
 }
 
 void GamePrefs::ResetPrefs() {
-  GameControl* gc = gameControl.get();
+  SlotProgress* gc = Progress();
   if (!gc) return;
   gc->tokens = 0;
   gc->allGold = false;
@@ -129,7 +132,7 @@ void GamePrefs::ResetPrefs() {
 }
 
 void GamePrefs::UnlockPrefs() {
-  GameControl* gc = gameControl.get();
+  SlotProgress* gc = Progress();
   if (!gc) return;
   gc->tokens = 100000;
   gc->allGold = false;

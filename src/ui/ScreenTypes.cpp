@@ -5,6 +5,7 @@
 #include "ui/RideClock.h"
 #include "ui/CountdownUI.h"
 #include "ui/EndMissionUI.h"
+#include "ui/FadeInOut.h"
 #include "ui/FirstSelected.h"
 #include "ui/GrabControl.h"
 #include "ui/GrabUI.h"
@@ -35,6 +36,9 @@
 namespace powderline {
 
 void ScreenTypes::Register(pl::ComponentRegistry& r) {
+  // The full-screen fade between scenes (the controller reaches it as its
+  // ScreenFader).
+  r.Register<FadeInOut>("FadeInOut");
   // Menu controller and selection screens.
   r.Register<MenuControl>("MenuControl");
   r.Register<ChooseUI>("ChooseUI");
