@@ -4,19 +4,19 @@
 # a folder on its own level or above. A new folder needs its line here before
 # it builds; its .cpp files join its library by themselves.
 set(PL_GAME_FOLDERS
-  persistence:1   # save slots and settings keys
-  localisation:1  # translations
-  input:1         # the game's view of the controls
-  promo:1         # promo clips and their buttons
-  services:1      # leaderboards, achievements, play statistics
-  game:2          # the controller and mission rules
-  rider:3         # the rider
-  course:3        # the course and what lies on it
-  cameras:3       # the cameras
-  replay:4        # replays and the ghost rider
-  ui:5            # menus, screens and the HUD
-  bots:5          # ride bots
-  app:6           # registration of every folder; the top of the game
+  persistence:1   # save slots, item states and settings keys
+  localisation:2  # translations
+  input:2         # the game's view of the controls
+  promo:2         # promo clips and their buttons
+  services:2      # leaderboards, achievements, play statistics
+  game:3          # the controller and mission rules
+  rider:4         # the rider
+  course:4        # the course and what lies on it
+  cameras:4       # the cameras
+  replay:5        # replays and the ghost rider
+  ui:6            # menus, screens and the HUD
+  bots:6          # ride bots
+  app:7           # registration of every folder; the top of the game
 )
 
 # Library headers only the engine (src/platform) may include.

@@ -26,6 +26,7 @@
 #include "platform/core/SceneData.h"
 #include "platform/core/SceneManager.h"
 #include "platform/ui/Font.h"
+#include "game/MissionStatus.h"
 
 namespace powderline {
 
@@ -144,7 +145,7 @@ void GameControl::OnSceneLoaded(const std::string& sceneName) {
     DoAction("Main");
     return;
   }
-  status = 0;
+  status = MissionStatus::idle;
   Time::setTimeScale(0);
   pl::AudioListener::setVolume(0);
   DoAction("Briefing");
@@ -163,13 +164,13 @@ void GameControl::nextScene(const std::string& whichScene) {
 }
 
 void GameControl::Pause() {
-  status = 0;
+  status = MissionStatus::idle;
   Time::setTimeScale(0);
   pl::AudioListener::setVolume(0);
 }
 
 void GameControl::Unpause() {
-  status = 1;
+  status = MissionStatus::riding;
   Time::setTimeScale(1);
   pl::AudioListener::setVolume(1);
 }
@@ -183,7 +184,7 @@ void GameControl::OnApplicationPause(bool paused) {
   // Time spent in the background is not play time.
   lastsavetime = now - pauseElapsedTime;
   if (!musicOff) PlayMusic(true);
-  if (status == 1) DoAction("Pause");
+  if (status == MissionStatus::riding) DoAction("Pause");
 }
 
 void GameControl::ToggleMusic() {

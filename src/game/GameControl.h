@@ -16,9 +16,8 @@
 //   GameControlReport.cpp    the "game" object of the --report file
 //
 // Codes: missions 0 locked / 1 unlocked; medals 0 none, 1 gold, 2 silver,
-// 3 bronze (stars = 4 - medal); boards and outfits 0 not owned, 1 owned,
-// 10 in use; grabs 0 not owned, 1 owned, 10/20/30/40 in grab slot 0..3.
-// status: 0 not running, 1 running, 2 ended.
+// 3 bronze (stars = 4 - medal); boards, outfits and grabs hold the item
+// states of persistence/ItemState.h; status holds a MissionStatus.
 #include <functional>
 #include <memory>
 #include <string>

@@ -21,6 +21,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/SceneManager.h"
+#include "game/MissionStatus.h"
 
 namespace powderline {
 
@@ -45,7 +46,7 @@ void GameControl::LoadMission(int whichID) {
 void GameControl::NextMission() { LoadMission(activeMission + 1); }
 
 void GameControl::StartMission() {
-  status = 0;
+  status = MissionStatus::idle;
   auto& store = Runtime::Current().settings();
 
   // Play time in whole seconds, a half to the even neighbour.
@@ -75,7 +76,7 @@ void GameControl::StartMission() {
   previewOutfit(activeOutfit);
   previewBoard(activeBoard);
   initGrabs();
-  status = 1;
+  status = MissionStatus::riding;
   RefreshMenus();
 }
 
@@ -113,7 +114,7 @@ void GameControl::AllGoldReward() {
 
 void GameControl::Update() {
   float dt = Time::deltaTime();
-  if (status == 1) {
+  if (status == MissionStatus::riding) {
     if (clock) {
       gameClock -= dt;
       if (gameClock < 0) gameClock = 0;
@@ -123,14 +124,14 @@ void GameControl::Update() {
     bool start = false;
     InputStartHeld(start);
     if (start) {
-      status = 0;
+      status = MissionStatus::idle;
       DoAction("Pause");
     }
   }
   if (hintCounter > INT_MIN) --hintCounter;
-  if (status == 2) endCounter += dt;
+  if (status == MissionStatus::ended) endCounter += dt;
 
-  if (clock && gameClock == 0 && status == 1) {
+  if (clock && gameClock == 0 && status == MissionStatus::riding) {
     // A run that times out in the air or on a rail is judged on landing.
     std::string action = RiderAction();
     if (action != "inair" && action != "grab" && action != "grind") JudgeEnd();
@@ -139,7 +140,7 @@ void GameControl::Update() {
 
 void GameControl::JudgeEnd() {
   endCounter = 0;
-  status = 2;
+  status = MissionStatus::ended;
   endMessage.clear();
   MissionControl defaults;
   MissionControl* def = pl::FindObjectOfType<MissionControl>();
@@ -202,7 +203,7 @@ void GameControl::JudgeEnd() {
 }
 
 void GameControl::updateScore(int howMuch) {
-  if (status != 1) return;
+  if (status != MissionStatus::riding) return;
   if (clock) {
     missionScore += howMuch;
   } else if (howMuch > missionScore) {
@@ -214,7 +215,7 @@ void GameControl::updateScore(int howMuch) {
 }
 
 void GameControl::updatePickups(int howMuch) {
-  if (status == 1) missionPickups += howMuch;
+  if (status == MissionStatus::riding) missionPickups += howMuch;
 }
 
 void GameControl::ExtraTime() { VideoShow("extra_time"); }
@@ -222,7 +223,7 @@ void GameControl::ExtraTime() { VideoShow("extra_time"); }
 void GameControl::onVideoSuccess() {
   AnalyticsAdEnded();
   gameClock = 30;
-  status = 1;
+  status = MissionStatus::riding;
   StartMenuCountdown();
   PlayMusic(!musicOff);
 }

@@ -10,6 +10,7 @@
 #include "platform/core/Resources.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/SceneData.h"
+#include "persistence/ItemState.h"
 
 namespace powderline {
 
@@ -117,17 +118,17 @@ void GamePrefs::ResetPrefs() {
   pl::Log::Write("ResetPrefs mission count: " + std::to_string(tempLength));
   if (!gc->missions.empty()) gc->missions[0] = 1;
   for (size_t i = 0; i < gc->boards.size(); ++i) {
-    gc->boards[i] = 0;
-    if (i < gc->outfits.size()) gc->outfits[i] = 0;
+    gc->boards[i] = ItemState::notOwned;
+    if (i < gc->outfits.size()) gc->outfits[i] = ItemState::notOwned;
   }
   gc->activeBoard = 0;
   gc->activeOutfit = 0;
-  if (!gc->boards.empty()) gc->boards[0] = 10;
-  if (!gc->outfits.empty()) gc->outfits[0] = 10;
-  std::fill(gc->grabs.begin(), gc->grabs.end(), 0);
-  for (size_t i = 0; i < 4 && i < gc->grabs.size(); ++i) gc->grabs[i] = 10 * static_cast<int>(i + 1);
-  if (gc->activeGrabs.size() < 4) gc->activeGrabs.resize(4);
-  for (size_t i = 0; i < 4 && i < gc->grabNames.size(); ++i) gc->activeGrabs[i] = gc->grabNames[i];
+  if (!gc->boards.empty()) gc->boards[0] = ItemState::inUse;
+  if (!gc->outfits.empty()) gc->outfits[0] = ItemState::inUse;
+  std::fill(gc->grabs.begin(), gc->grabs.end(), ItemState::notOwned);
+  for (int i = 0; i < ItemState::grabSlots && i < static_cast<int>(gc->grabs.size()); ++i) gc->grabs[i] = ItemState::InGrabSlot(i);
+  if (gc->activeGrabs.size() < ItemState::grabSlots) gc->activeGrabs.resize(ItemState::grabSlots);
+  for (size_t i = 0; i < ItemState::grabSlots && i < gc->grabNames.size(); ++i) gc->activeGrabs[i] = gc->grabNames[i];
   WritePrefs();
 }
 
@@ -143,14 +144,15 @@ void GamePrefs::UnlockPrefs() {
   gc->scores.assign(n, 0);
   // Everything owned but the last entry of each list; the first n entries in
   // use (board and outfit 0; grabs 0..3 in slots 0..3).
-  auto fill = [](std::vector<int>& list, size_t inUse) {
-    for (size_t i = 0; i < list.size(); ++i) list[i] = i < inUse ? (inUse == 1 ? 10 : 10 * static_cast<int>(i + 1)) : 1;
-    if (!list.empty()) list.back() = 0;
+  auto fill = [](std::vector<int>& list, size_t inUseCount) {
+    for (size_t i = 0; i < list.size(); ++i)
+      list[i] = i < inUseCount ? (inUseCount == 1 ? ItemState::inUse : ItemState::InGrabSlot(static_cast<int>(i))) : ItemState::owned;
+    if (!list.empty()) list.back() = ItemState::notOwned;
   };
   tempLength = static_cast<int>(gc->boards.size());
   fill(gc->boards, 1);
   fill(gc->outfits, 1);
-  fill(gc->grabs, 4);
+  fill(gc->grabs, ItemState::grabSlots);
 }
 
 }  // namespace powderline

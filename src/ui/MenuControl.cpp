@@ -30,6 +30,7 @@
 #include "services/PlayStats.h"
 #include "ui/HintPages.h"
 #include "ui/ScreenRefs.h"
+#include "game/MissionStatus.h"
 
 namespace powderline {
 
@@ -211,7 +212,7 @@ void MenuControl::DoAction(const std::string& action) {
 
   if (action == "Pause") {
     if (currentMenu != "Game") return;
-    if (gc) gc->status = 0;
+    if (gc) gc->status = MissionStatus::idle;
     pl::Time::setTimeScale(0);
     pl::AudioListener::setVolume(0);
     ShowMenu("Pause");
