@@ -3,6 +3,8 @@
 #include "platform/core/Log.h"
 #include "platform/services/GameService.h"
 
+namespace powderline {
+
 void Leaderboards::Initialize(const std::string& thePlatform) { platform = thePlatform; }
 
 void Leaderboards::SocialProcessAuthentication(bool success) { loggedIn = success; }
@@ -27,3 +29,5 @@ void Leaderboards::ResetForTests() {
   debug = false;
   playerName.clear();
 }
+
+}  // namespace powderline

@@ -5,6 +5,8 @@
 #include <map>
 #include <string>
 
+namespace powderline {
+
 class Leaderboards {
  public:
   static inline std::string platform;
@@ -28,3 +30,5 @@ class Leaderboards {
   // Back to the start-up values (tests).
   static void ResetForTests();
 };
+
+}  // namespace powderline

@@ -178,7 +178,7 @@ bool MenuControl::IsLanguage(const std::string& action) {
 
 void MenuControl::LevelStarted() {
   GameControl* gc = Control();
-  if (gc && !IsFreeRideScene(gc->currentSceneName)) ::PlayStats::LevelStarted();
+  if (gc && !IsFreeRideScene(gc->currentSceneName)) PlayStats::LevelStarted();
 }
 
 void MenuControl::Hint() {
@@ -228,7 +228,7 @@ void MenuControl::DoAction(const std::string& action) {
     ShowMenu(titleMenu);
     titleMenu = "Main";
   } else if (action == "ExitToMain") {
-    ::PlayStats::LevelFailed();
+    PlayStats::LevelFailed();
     if (gc) {
       gc->SaveScore();
       gc->nextScene("title");
@@ -284,24 +284,24 @@ void MenuControl::DoAction(const std::string& action) {
     RefreshUI();
   } else if (action == "Win") {
     if (debug) pl::Log::Write("MENU: WIN");
-    ::PlayStats::LevelComplete();
+    PlayStats::LevelComplete();
     ShowMenu("Win");
     PlaySound(stampWin);
   } else if (action == "Lose") {
     if (debug) pl::Log::Write("MENU: LOSE");
-    ::PlayStats::LevelFailed();
+    PlayStats::LevelFailed();
     ShowMenu("Lose");
     PlaySound(stampLose);
   } else if (action == "ExtraTime") {
     ShowMenu("ExtraTime");
     PlaySound(stampLose);
   } else if (action == "LoseExtraTime") {
-    ::PlayStats::AdStarted();
-    ::PromoVideos::VideoShow("extra_time");
+    PlayStats::AdStarted();
+    PromoVideos::VideoShow("extra_time");
     if (pl::Camera* cam = pl::Camera::main())
       if (auto* music = cam->gameObject().GetComponent<pl::AudioSource>()) music->Stop();
-  } else if (action == "Discord") {
-    pl::Application::OpenURL(webSite + "/discord");
+  } else if (action == "Community") {
+    pl::Application::OpenURL(webSite + "/community");
   } else {
     ShowMenu(action);
   }

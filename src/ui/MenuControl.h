@@ -44,7 +44,7 @@ class MenuControl : public pl::Component {
   std::shared_ptr<pl::AudioClip> stampWin;
   std::shared_ptr<pl::AudioClip> buttonPress;
   std::string titleMenu = "Main";
-  // The game's web site; the community chat page lies at its path "/discord".
+  // The game's web site; the community page lies at its path "/community".
   std::string webSite = "https://powderline.example";
   bool debug = false;  // developer switch: extra log lines
 

@@ -64,8 +64,8 @@ void ScreenTypes::Register(pl::ComponentRegistry& r) {
   r.Register<FirstSelected>("FirstSelected");
   r.Register<UIMenuHide>("UIMenuHide");
   r.Register<UIPulse>("UIPulse");
-  r.Register<::ResetTween>("ResetTween");
-  r.Register<::UIRewindTween>("UIRewindTween");
+  r.Register<ResetTween>("ResetTween");
+  r.Register<UIRewindTween>("UIRewindTween");
   r.Register<TranslateUI>("TranslateUI");
   // Screens of our own: settings, leaderboards, touch controls, the resume
   // key, badge captions, the token balance and keyboard focus.

@@ -6,6 +6,8 @@
 #include "platform/app/Application.h"
 #include "promo/PromoVideos.h"
 
+using powderline::PromoVideos;
+
 namespace {
 
 using gametest::GameFixture;

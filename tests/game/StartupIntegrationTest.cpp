@@ -13,6 +13,8 @@
 #include "platform/storage/SqliteSettingsStore.h"
 #include "ui/FadeInOut.h"
 
+using powderline::PromoVideos;
+
 namespace {
 
 using powderline::SettingsKeys;

@@ -18,6 +18,11 @@
 #include "promo/PromoButton.h"
 #include "support/TestRuntime.h"
 
+using powderline::PromoButton;
+using powderline::PromoClip;
+using powderline::PromoClipList;
+using powderline::PromoVideos;
+
 namespace {
 
 namespace fs = std::filesystem;

@@ -12,6 +12,8 @@
 namespace {
 
 using powderline::Achievements;
+using powderline::Leaderboards;
+using powderline::PlayStats;
 
 int ProgressOf(const char* key, const Achievements::Measures& m) {
   for (auto& e : Achievements::kTable)

@@ -26,6 +26,8 @@
 #include "ui/HintPages.h"
 #include "ui/MenuControl.h"
 
+using powderline::PromoVideos;
+
 namespace {
 
 // One key per line: held for 2 frames.

@@ -20,6 +20,8 @@
 #include "platform/video/ffmpeg/FfmpegVideoBackend.h"
 #include "promo/PromoVideos.h"
 
+using powderline::PromoVideos;
+
 namespace {
 
 namespace fs = std::filesystem;

@@ -24,6 +24,8 @@
 #include "promo/PromoVideos.h"
 #include "support/TestRuntime.h"
 
+using powderline::PromoVideos;
+
 namespace {
 
 namespace fs = std::filesystem;
