@@ -38,7 +38,6 @@ GameControl::~GameControl() = default;
 
 void GameControl::Configure(pl::ComponentData& d) {
   d.Read("version", version);
-  d.Read("platform", platform);
   d.Read("steerOnly", steerOnly);
   d.Read("social", social);
   d.Read("hintCollection", hintCollection);
@@ -69,7 +68,6 @@ void GameControl::Configure(pl::ComponentData& d) {
     otherFont = pl::Font::Load(font);
   }
   d.Read("hints", hints);
-  d.Read("googleAchievementIDs", googleAchievementIDs);
   // The lists must agree in length; a scene that breaks this is a set-up error.
   if (scores.size() < missions.size()) scores.resize(missions.size(), 0);
   if (medals.size() < missions.size()) medals.resize(missions.size(), 0);

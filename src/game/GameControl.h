@@ -44,9 +44,8 @@ class GameControl : public pl::Component, public SlotProgress {
   // ---- settings and state, in declaration order (the save slot's progress
   // lists, the slot number and allGold are SlotProgress's) ----
   std::string version = "290";
-  std::string platform = "ios";  // "ios", "google" or "amazon"
   bool steerOnly = true;         // simplified control mode: the player only steers
-  bool social = false;           // leaderboard and achievement reporting on
+  bool social = true;            // leaderboard and achievement reporting on
   std::string hintCollection;    // resource name of the hint and instruction pages
   int hintID = 0;
   int instructID = 0;
@@ -139,6 +138,8 @@ class GameControl : public pl::Component, public SlotProgress {
   void updateScore(int howMuch);
   void updatePickups(int howMuch);
   void SaveScore();
+  // The free-ride courses: no mission, a best score of their own.
+  static constexpr const char* kFreeRideScenes[] = {"freeroam", "freesanta", "grind", "graveyard"};
   static bool IsFreeRide(const std::string& sceneName);
 
   // ---- shop and loadout (GameControlShop.cpp) ----
@@ -169,13 +170,10 @@ class GameControl : public pl::Component, public SlotProgress {
   void ShowScoreboard();
   void AddAchievements();
   void UnlockAwards(int awardID);
-  void UnlockAchievementGoogle(const std::string& whichID);
   void ShowRating();
   // Whole percentage of an achievement key over the current progress.
   int AchievementProgress(const std::string& key) const;
   int UnlockedItems() const;
-  // Identifier settings of the ten achievements on "google", in table order.
-  std::vector<std::string> googleAchievementIDs;
 
   // The local date the daily award compares; the device's own date unless a
   // test sets another source.
@@ -227,7 +225,9 @@ class GameControl : public pl::Component, public SlotProgress {
   int elapsedtime = 0;         // total play time, whole seconds
   float lastsavetime = 0;      // real time up to which play time is counted
   float pauseElapsedTime = 0;  // uncounted play time held while in the background
-  std::string gamecenterID = "grp.vb_";
+  // In front of every leaderboard and achievement identifier; stored scores
+  // are kept under these identifiers.
+  std::string serviceIdPrefix = "grp.vb_";
   std::string lastLeaderboard = "1";
   bool showWhenLoaded = false;
   pl::Ref<pl::Component> boarder;

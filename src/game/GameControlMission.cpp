@@ -35,7 +35,9 @@ bool InRange(const std::vector<int>& list, int i) { return i >= 0 && static_cast
 }  // namespace
 
 bool GameControl::IsFreeRide(const std::string& s) {
-  return s == "freeroam" || s == "freesanta" || s == "graveyard" || s == "grind";
+  for (const char* course : kFreeRideScenes)
+    if (s == course) return true;
+  return false;
 }
 
 void GameControl::LoadMission(int whichID) {

@@ -5,14 +5,11 @@
 
 namespace powderline {
 
-void Leaderboards::Initialize(const std::string& thePlatform) { platform = thePlatform; }
-
 void Leaderboards::SocialProcessAuthentication(bool success) { loggedIn = success; }
 
 bool Leaderboards::LoggedIn() { return loggedIn; }
 
 void Leaderboards::ShowUI() {
-  if (platform != "apple" && platform != "amazon") return;
   if (pl::GameService* service = pl::GameService::Current()) service->ShowLeaderboardUI();
 }
 
@@ -23,7 +20,6 @@ void Leaderboards::ReportScore(float, const std::string&) {}
 void Leaderboards::SocialProcessScore(bool result) { pl::Log::Write(std::string("Score result: ") + (result ? "True" : "False")); }
 
 void Leaderboards::ResetForTests() {
-  platform.clear();
   loggedIn = false;
   friendScores.clear();
   debug = false;

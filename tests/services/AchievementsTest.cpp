@@ -85,15 +85,11 @@ class SocialTest : public ::testing::Test {
   pltest::TestRuntime rt;
 };
 
-TEST_F(SocialTest, ShowUIReachesTheServiceOnAppleAndAmazonOnly) {
+TEST_F(SocialTest, ShowUIAsksTheServiceForItsScreen) {
   auto* service = rt.runtime.Get<pl::GameService>();
-  int expected = 0;
-  for (auto [platform, shows] : {std::pair{"apple", true}, {"amazon", true}, {"google", false}, {"ios", false}}) {
-    Leaderboards::Initialize(platform);
-    Leaderboards::ShowUI();
-    expected += shows;
-    EXPECT_EQ(service->leaderboardScreenRequests(), expected) << platform;
-  }
+  Leaderboards::ShowUI();
+  Leaderboards::ShowUI();
+  EXPECT_EQ(service->leaderboardScreenRequests(), 2);
   Leaderboards::SocialProcessAuthentication(true);
   EXPECT_TRUE(Leaderboards::LoggedIn());
   Leaderboards::SocialProcessScore(false);
