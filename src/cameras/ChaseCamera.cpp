@@ -32,7 +32,7 @@ void ChaseCamera::Configure(pl::ComponentData& d) {
 }
 
 void ChaseCamera::Start() {
-  gameControl = pl::FindObjectOfType<GameControl>();
+  gameControl = GameControl::Find();
   myAudioSource = gameObject().GetComponent<pl::AudioSource>();
   myBoarder = NamedComponents::Find("Boarder");
   pl::AudioListener::setVolume(0);

@@ -161,6 +161,8 @@ void GameControl::nextScene(const std::string& whichScene) {
     pl::Scenes().LoadScene(whichScene);
 }
 
+GameControl* GameControl::Find() { return pl::FindObjectOfType<GameControl>(); }
+
 void GameControl::Pause() {
   status = MissionStatus::idle;
   Time::setTimeScale(0);

@@ -41,6 +41,10 @@ class GameControl : public pl::Component, public SlotProgress {
   GameControl();
   ~GameControl() override;
 
+  // The one controller of the run, or null (before the start-up scene, or in
+  // a test scene without one). Every component finds it here.
+  static GameControl* Find();
+
   // ---- settings and state, in declaration order (the save slot's progress
   // lists, the slot number and allGold are SlotProgress's) ----
   std::string version = "290";

@@ -83,11 +83,11 @@ void MenuControl::Start() {
       menu.SetActive(false);
     }
   }
-  gameControl = pl::FindObjectOfType<GameControl>();
+  gameControl = GameControl::Find();
 }
 
 GameControl* MenuControl::Control() {
-  if (!gameControl) gameControl = pl::FindObjectOfType<GameControl>();
+  if (!gameControl) gameControl = GameControl::Find();
   return gameControl.get();
 }
 
