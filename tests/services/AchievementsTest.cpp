@@ -74,14 +74,6 @@ TEST(Achievements, StartingItemsDoNotCountAsUnlocked) {
 
 class SocialTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    Leaderboards::ResetForTests();
-    PlayStats::ResetForTests();
-  }
-  void TearDown() override {
-    Leaderboards::ResetForTests();
-    PlayStats::ResetForTests();
-  }
   pltest::TestRuntime rt;
 };
 

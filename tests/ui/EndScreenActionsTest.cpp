@@ -8,15 +8,11 @@
 #include <string>
 
 #include "game/GameControl.h"
-#include "input/InputState.h"
-#include "localisation/Translator.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/SceneManager.h"
 #include "platform/ui/Button.h"
-#include "promo/PromoVideos.h"
 #include "support/TestRuntime.h"
-#include "ui/HintPages.h"
 #include "ui/MenuControl.h"
 
 namespace {
@@ -32,10 +28,6 @@ struct EndCase {
 class EndScreenActions : public ::testing::TestWithParam<EndCase> {
  protected:
   void SetUp() override {
-    powderline::InputState::ResetState();
-    powderline::Translator::ResetForTests();
-    powderline::HintPages::Clear();
-    powderline::PromoVideos::ResetForTests();
     dir = std::filesystem::path(PL_BINARY_DIR) /
           ("end_screen_data_" + std::string(GetParam().name) + "_" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
@@ -53,9 +45,6 @@ class EndScreenActions : public ::testing::TestWithParam<EndCase> {
   void TearDown() override {
     rt.reset();
     std::filesystem::remove_all(dir);
-    powderline::InputState::ResetState();
-    powderline::Translator::ResetForTests();
-    powderline::PromoVideos::ResetForTests();
   }
   void Settle() { rt->Frames(150); }  // fade out, load, fade in
 
