@@ -5,7 +5,7 @@
 #include <fstream>
 #include <iostream>
 
-#include "game/GameModule.h"
+#include "app/GameModule.h"
 #include "platform/app/Application.h"
 #include "platform/app/Engine.h"
 #include "platform/core/Log.h"
