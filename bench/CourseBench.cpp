@@ -22,7 +22,7 @@
 #include "course/CourseGenerator.h"
 #include "course/CourseMeshes.h"
 #include "game/GameControl.h"
-#include "game/GameModule.h"
+#include "app/GameModule.h"
 #include "platform/app/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"

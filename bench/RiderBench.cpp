@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "game/GameControl.h"
-#include "game/GameModule.h"
+#include "app/GameModule.h"
 #include "input/InputState.h"
 #include "platform/app/Engine.h"
 #include "platform/core/Log.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "game/GameModule.h"
+#include "app/GameModule.h"
 #include "platform/app/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"

@@ -5,8 +5,8 @@
 #include <fstream>
 #include <iostream>
 
+#include "app/GameModule.h"
 #include "bots/RideBot.h"
-#include "game/GameModule.h"
 #include "platform/app/Application.h"
 #include "platform/app/Engine.h"
 #include "platform/core/Log.h"

@@ -10,6 +10,7 @@
 #include "platform/core/Screen.h"
 #include "platform/input/DeviceInput.h"
 #include "platform/render/Camera.h"
+#include "game/MissionStatus.h"
 
 namespace powderline {
 
@@ -31,7 +32,7 @@ void ChaseCamera::Configure(pl::ComponentData& d) {
 }
 
 void ChaseCamera::Start() {
-  gameControl = pl::FindObjectOfType<GameControl>();
+  gameControl = GameControl::Find();
   myAudioSource = gameObject().GetComponent<pl::AudioSource>();
   myBoarder = NamedComponents::Find("Boarder");
   pl::AudioListener::setVolume(0);
@@ -115,7 +116,7 @@ void ChaseCamera::moveCamera(float wantedRotationAngle, float myDistance, float 
   pl::Vector3 e = me.eulerAngles();
   me.setEulerAngles({e.x - myLookUpOffset, e.y, roll});
   GameControl* gc = gameControl.get();
-  if (gc && gc->status == 2) me.Translate(pl::Vector3::left() * (dt * 30.0f), pl::Space::Self);
+  if (gc && gc->status == MissionStatus::ended) me.Translate(pl::Vector3::left() * (dt * 30.0f), pl::Space::Self);
 }
 
 void ChaseCamera::SwipeCamera() {

@@ -25,7 +25,7 @@ void MenuCamera::Configure(pl::ComponentData& d) {
 void MenuCamera::Awake() { myOrigin = transform().position(); }
 
 void MenuCamera::Start() {
-  gameControl = pl::FindObjectOfType<GameControl>();
+  gameControl = GameControl::Find();
   myPlayer = pl::GameObject::Find("MenuRider");
   GameControl* gc = gameControl.get();
   if (gc && !gc->musicOff)

@@ -20,7 +20,7 @@ void HintCrate::Configure(pl::ComponentData& d) {
 
 void HintCrate::Start() {
   myPlayer = pl::GameObject::Find("Player1");
-  gameControl = pl::FindObjectOfType<GameControl>();
+  gameControl = GameControl::Find();
 }
 
 void HintCrate::Raise(float dy) { transform().setPosition(transform().position() + pl::Vector3{0, dy, 0}); }

@@ -29,7 +29,7 @@ void Pickup::Awake() { origRotation = transform().rotation(); }
 
 void Pickup::Start() {
   myPlayer = pl::GameObject::Find("Player1");
-  gameControl = pl::FindObjectOfType<GameControl>();
+  gameControl = GameControl::Find();
   GameControl* gc = gameControl.get();
   if (auto* source = gameObject().GetComponent<pl::AudioSource>()) source->volume = gc && gc->soundfxOff ? 0.0f : 1.0f;
   // The label may sit on a child turned to face the same way as the pickup's

@@ -14,6 +14,7 @@
 #include <cmath>
 
 #include "game/NamedComponents.h"
+#include "game/ScreenFader.h"
 #include "persistence/GamePrefs.h"
 #include "persistence/SettingsKeys.h"
 #include "platform/app/Application.h"
@@ -25,7 +26,7 @@
 #include "platform/core/SceneData.h"
 #include "platform/core/SceneManager.h"
 #include "platform/ui/Font.h"
-#include "ui/FadeInOut.h"
+#include "game/MissionStatus.h"
 
 namespace powderline {
 
@@ -37,7 +38,6 @@ GameControl::~GameControl() = default;
 
 void GameControl::Configure(pl::ComponentData& d) {
   d.Read("version", version);
-  d.Read("platform", platform);
   d.Read("steerOnly", steerOnly);
   d.Read("social", social);
   d.Read("hintCollection", hintCollection);
@@ -68,7 +68,6 @@ void GameControl::Configure(pl::ComponentData& d) {
     otherFont = pl::Font::Load(font);
   }
   d.Read("hints", hints);
-  d.Read("googleAchievementIDs", googleAchievementIDs);
   // The lists must agree in length; a scene that breaks this is a set-up error.
   if (scores.size() < missions.size()) scores.resize(missions.size(), 0);
   if (medals.size() < missions.size()) medals.resize(missions.size(), 0);
@@ -112,7 +111,7 @@ pl::Coroutine GameControl::StartupSequence() {
     for (size_t i = 0; i < missionNames.size(); ++i)
       if (missionNames[i] == first) activeMission = static_cast<int>(i);
   }
-  if (FadeInOut* fader = pl::FindObjectOfType<FadeInOut>())
+  if (ScreenFader* fader = pl::FindObjectOfType<ScreenFader>())
     fader->fadeOut(first);
   else
     pl::Scenes().LoadScene(first);
@@ -144,7 +143,7 @@ void GameControl::OnSceneLoaded(const std::string& sceneName) {
     DoAction("Main");
     return;
   }
-  status = 0;
+  status = MissionStatus::idle;
   Time::setTimeScale(0);
   pl::AudioListener::setVolume(0);
   DoAction("Briefing");
@@ -156,20 +155,22 @@ void GameControl::nextScene(const std::string& whichScene) {
   const std::string& active = pl::Scenes().activeSceneName();
   showWhenLoaded = whichScene != active && whichScene != "title";
   if (active == "title") ShowBanner(true);
-  if (FadeInOut* fader = pl::FindObjectOfType<FadeInOut>())
+  if (ScreenFader* fader = pl::FindObjectOfType<ScreenFader>())
     fader->fadeOut(whichScene);
   else
     pl::Scenes().LoadScene(whichScene);
 }
 
+GameControl* GameControl::Find() { return pl::FindObjectOfType<GameControl>(); }
+
 void GameControl::Pause() {
-  status = 0;
+  status = MissionStatus::idle;
   Time::setTimeScale(0);
   pl::AudioListener::setVolume(0);
 }
 
 void GameControl::Unpause() {
-  status = 1;
+  status = MissionStatus::riding;
   Time::setTimeScale(1);
   pl::AudioListener::setVolume(1);
 }
@@ -183,7 +184,7 @@ void GameControl::OnApplicationPause(bool paused) {
   // Time spent in the background is not play time.
   lastsavetime = now - pauseElapsedTime;
   if (!musicOff) PlayMusic(true);
-  if (status == 1) DoAction("Pause");
+  if (status == MissionStatus::riding) DoAction("Pause");
 }
 
 void GameControl::ToggleMusic() {

@@ -16,9 +16,8 @@
 //   GameControlReport.cpp    the "game" object of the --report file
 //
 // Codes: missions 0 locked / 1 unlocked; medals 0 none, 1 gold, 2 silver,
-// 3 bronze (stars = 4 - medal); boards and outfits 0 not owned, 1 owned,
-// 10 in use; grabs 0 not owned, 1 owned, 10/20/30/40 in grab slot 0..3.
-// status: 0 not running, 1 running, 2 ended.
+// 3 bronze (stars = 4 - medal); boards, outfits and grabs hold the item
+// states of persistence/ItemState.h; status holds a MissionStatus.
 #include <functional>
 #include <memory>
 #include <string>
@@ -26,6 +25,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
+#include "persistence/SlotProgress.h"
 
 namespace pl {
 class AudioClip;
@@ -36,16 +36,20 @@ struct LocalDate;
 
 namespace powderline {
 
-class GameControl : public pl::Component {
+class GameControl : public pl::Component, public SlotProgress {
  public:
   GameControl();
   ~GameControl() override;
 
-  // ---- settings and state, in declaration order ----
+  // The one controller of the run, or null (before the start-up scene, or in
+  // a test scene without one). Every component finds it here.
+  static GameControl* Find();
+
+  // ---- settings and state, in declaration order (the save slot's progress
+  // lists, the slot number and allGold are SlotProgress's) ----
   std::string version = "290";
-  std::string platform = "ios";  // "ios", "google" or "amazon"
   bool steerOnly = true;         // simplified control mode: the player only steers
-  bool social = false;           // leaderboard and achievement reporting on
+  bool social = true;            // leaderboard and achievement reporting on
   std::string hintCollection;    // resource name of the hint and instruction pages
   int hintID = 0;
   int instructID = 0;
@@ -57,31 +61,19 @@ class GameControl : public pl::Component {
   int targetScore = 0;    // 0 = none
   int targetPickups = 0;  // 0 = none
   int endMedal = 0;       // medal of the run just judged, 0..3
-  int tokens = 0;
   float endCounter = 0;  // seconds of game time since the end was judged
   std::string endMessage;
   std::string missionBrief = "Mission 1";
   std::string endMedalTip;
   bool endUnlocked = false;
   bool endHighest = false;
-  std::vector<int> missions;
-  std::vector<int> boards;
-  std::vector<int> outfits;
-  std::vector<int> grabs;
-  std::vector<int> scores;
-  std::vector<int> medals;
   std::vector<int> boardPrices;
   std::vector<int> outfitPrices;
   std::vector<int> grabPrices;
-  std::vector<std::string> activeGrabs;  // grab name per grab slot (4)
   std::vector<std::string> outfitNames;  // string id of each item id (outfit and board)
-  std::vector<std::string> grabNames;    // grab name per grab id (string id and clip name)
   std::vector<std::string> missionNames; // scene name per mission
   std::vector<std::string> introNames;   // menu rider's intro clip per outfit id
-  int activeOutfit = 0;
-  int activeBoard = 0;
   int activeIntro = 0;
-  int gameSlot = 0;
   std::string hintMessage;
   std::string bonusGrab;
   std::string missionWord = "POWDER";
@@ -91,7 +83,6 @@ class GameControl : public pl::Component {
   int totalStars = 0;
   int bestScore = 0;
   bool showLetters = false;
-  bool allGold = false;
   bool soundfxOff = false;
   bool musicOff = false;
   bool accelOff = false;
@@ -152,10 +143,11 @@ class GameControl : public pl::Component {
   void updateScore(int howMuch);
   void updatePickups(int howMuch);
   void SaveScore();
+  // The free-ride courses: no mission, a best score of their own.
+  static constexpr const char* kFreeRideScenes[] = {"freeroam", "freesanta", "grind", "graveyard"};
   static bool IsFreeRide(const std::string& sceneName);
 
   // ---- shop and loadout (GameControlShop.cpp) ----
-  bool checkGold() const;
   void buyOutfit(int whichID);
   void updateOutfit(int whichID);
   void previewOutfit(int whichID);
@@ -183,13 +175,10 @@ class GameControl : public pl::Component {
   void ShowScoreboard();
   void AddAchievements();
   void UnlockAwards(int awardID);
-  void UnlockAchievementGoogle(const std::string& whichID);
   void ShowRating();
   // Whole percentage of an achievement key over the current progress.
   int AchievementProgress(const std::string& key) const;
   int UnlockedItems() const;
-  // Identifier settings of the ten achievements on "google", in table order.
-  std::vector<std::string> googleAchievementIDs;
 
   // The local date the daily award compares; the device's own date unless a
   // test sets another source.
@@ -241,7 +230,9 @@ class GameControl : public pl::Component {
   int elapsedtime = 0;         // total play time, whole seconds
   float lastsavetime = 0;      // real time up to which play time is counted
   float pauseElapsedTime = 0;  // uncounted play time held while in the background
-  std::string gamecenterID = "grp.vb_";
+  // In front of every leaderboard and achievement identifier; stored scores
+  // are kept under these identifiers.
+  std::string serviceIdPrefix = "grp.vb_";
   std::string lastLeaderboard = "1";
   bool showWhenLoaded = false;
   pl::Ref<pl::Component> boarder;

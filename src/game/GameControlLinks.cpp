@@ -27,7 +27,7 @@ void GameControl::InitNeighbours() {
   Translator::Initialize(englishFont, otherFont, "");
 }
 
-void GameControl::InitAnalytics() { ::PlayStats::Initialize(); }
+void GameControl::InitAnalytics() { PlayStats::Initialize(); }
 
 std::string GameControl::CurrentLanguage() const { return Translator::language; }
 
@@ -88,10 +88,10 @@ void GameControl::CrossFadeMenuRider(const std::string& clip, float fadeSeconds)
 void GameControl::SubscribeVideoEvents() {
   if (videoSubscribed_) return;
   pl::Ref<GameControl> self(this);
-  videoSuccessListener_ = ::PromoVideos::onVideoSuccess.Add([self] {
+  videoSuccessListener_ = PromoVideos::onVideoSuccess.Add([self] {
     if (GameControl* gc = self.get()) gc->onVideoSuccess();
   });
-  videoFailedListener_ = ::PromoVideos::onVideoFailed.Add([self] {
+  videoFailedListener_ = PromoVideos::onVideoFailed.Add([self] {
     if (GameControl* gc = self.get()) gc->onVideoFailed();
   });
   videoSubscribed_ = true;
@@ -99,16 +99,16 @@ void GameControl::SubscribeVideoEvents() {
 
 void GameControl::UnsubscribeVideoEvents() {
   if (!videoSubscribed_) return;
-  ::PromoVideos::onVideoSuccess.Remove(videoSuccessListener_);
-  ::PromoVideos::onVideoFailed.Remove(videoFailedListener_);
+  PromoVideos::onVideoSuccess.Remove(videoSuccessListener_);
+  PromoVideos::onVideoFailed.Remove(videoFailedListener_);
   videoSubscribed_ = false;
 }
 
-bool GameControl::VideoIsReady() { return ::PromoVideos::VideoIsReady(); }
+bool GameControl::VideoIsReady() { return PromoVideos::VideoIsReady(); }
 
-void GameControl::VideoShow(const std::string& rewardID) { ::PromoVideos::VideoShow(rewardID); }
+void GameControl::VideoShow(const std::string& rewardID) { PromoVideos::VideoShow(rewardID); }
 
-void GameControl::AnalyticsAdEnded() { ::PlayStats::AdEnded(); }
+void GameControl::AnalyticsAdEnded() { PlayStats::AdEnded(); }
 
 void GameControl::InputStartHeld(bool& held) {
   held = InputState::Start;

@@ -13,6 +13,7 @@
 #include "game/MedalLadder.h"
 #include "game/MissionControl.h"
 #include "game/NamedComponents.h"
+#include "game/ScreenFader.h"
 #include "game/TextFormat.h"
 #include "persistence/SettingsKeys.h"
 #include "platform/app/Application.h"
@@ -21,7 +22,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/SceneManager.h"
-#include "ui/FadeInOut.h"
+#include "game/MissionStatus.h"
 
 namespace powderline {
 
@@ -35,7 +36,9 @@ bool InRange(const std::vector<int>& list, int i) { return i >= 0 && static_cast
 }  // namespace
 
 bool GameControl::IsFreeRide(const std::string& s) {
-  return s == "freeroam" || s == "freesanta" || s == "graveyard" || s == "grind";
+  for (const char* course : kFreeRideScenes)
+    if (s == course) return true;
+  return false;
 }
 
 void GameControl::LoadMission(int whichID) {
@@ -46,7 +49,7 @@ void GameControl::LoadMission(int whichID) {
 void GameControl::NextMission() { LoadMission(activeMission + 1); }
 
 void GameControl::StartMission() {
-  status = 0;
+  status = MissionStatus::idle;
   auto& store = Runtime::Current().settings();
 
   // Play time in whole seconds, a half to the even neighbour.
@@ -60,7 +63,7 @@ void GameControl::StartMission() {
     firstTime = false;
     Unpause();
     pl::AudioListener::setVolume(1);
-    if (FadeInOut* fader = pl::FindObjectOfType<FadeInOut>()) fader->fadeIn();
+    if (ScreenFader* fader = pl::FindObjectOfType<ScreenFader>()) fader->fadeIn();
     if (allGold || !checkGold())
       DailyAward();
     else
@@ -77,7 +80,7 @@ void GameControl::StartMission() {
   previewOutfit(activeOutfit);
   previewBoard(activeBoard);
   initGrabs();
-  status = 1;
+  status = MissionStatus::riding;
   RefreshMenus();
 }
 
@@ -115,7 +118,7 @@ void GameControl::AllGoldReward() {
 
 void GameControl::Update() {
   float dt = Time::deltaTime();
-  if (status == 1) {
+  if (status == MissionStatus::riding) {
     if (clock) {
       gameClock -= dt;
       if (gameClock < 0) gameClock = 0;
@@ -127,14 +130,14 @@ void GameControl::Update() {
     bool start = false;
     InputStartHeld(start);
     if (start) {
-      status = 0;
+      status = MissionStatus::idle;
       DoAction("Pause");
     }
   }
   if (hintCounter > INT_MIN) --hintCounter;
-  if (status == 2) endCounter += dt;
+  if (status == MissionStatus::ended) endCounter += dt;
 
-  if (clock && gameClock == 0 && status == 1) {
+  if (clock && gameClock == 0 && status == MissionStatus::riding) {
     // A run that times out in the air or on a rail is judged on landing.
     std::string action = RiderAction();
     if (action != "inair" && action != "grab" && action != "grind") JudgeEnd();
@@ -143,7 +146,7 @@ void GameControl::Update() {
 
 void GameControl::JudgeEnd() {
   endCounter = 0;
-  status = 2;
+  status = MissionStatus::ended;
   endMessage.clear();
   MissionControl defaults;
   MissionControl* def = pl::FindObjectOfType<MissionControl>();
@@ -200,7 +203,7 @@ void GameControl::JudgeEnd() {
 }
 
 void GameControl::updateScore(int howMuch) {
-  if (status != 1) return;
+  if (status != MissionStatus::riding) return;
   if (clock) {
     missionScore += howMuch;
   } else if (howMuch > missionScore) {
@@ -212,7 +215,7 @@ void GameControl::updateScore(int howMuch) {
 }
 
 void GameControl::updatePickups(int howMuch) {
-  if (status == 1) missionPickups += howMuch;
+  if (status == MissionStatus::riding) missionPickups += howMuch;
 }
 
 void GameControl::ExtraTime() { VideoShow("extra_time"); }
@@ -220,7 +223,7 @@ void GameControl::ExtraTime() { VideoShow("extra_time"); }
 void GameControl::onVideoSuccess() {
   AnalyticsAdEnded();
   gameClock = 30;
-  status = 1;
+  status = MissionStatus::riding;
   StartMenuCountdown();
   PlayMusic(!musicOff);
 }

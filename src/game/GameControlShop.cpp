@@ -1,8 +1,8 @@
 // Shop and loadout: buying, putting in use, dressing the rider models, the
 // four grab slots, the menu rider's animations, and resetting the slot.
 //
-// Invariants these keep: exactly one boards entry is 10 and it is the one at
-// activeBoard (the same for outfits); a grab entry of 10 x (s + 1) and
+// Invariants these keep: exactly one boards entry is in use and it is the one at
+// activeBoard (the same for outfits); a grab entry in grab slot s and
 // activeGrabs[s] name the same grab. Callers (the selection screens) have
 // already checked ids and affordability.
 #include "game/GameControl.h"
@@ -10,6 +10,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/SceneManager.h"
+#include "persistence/ItemState.h"
 
 namespace powderline {
 
@@ -18,12 +19,6 @@ namespace {
 bool InRange(size_t size, int i) { return i >= 0 && static_cast<size_t>(i) < size; }
 
 }  // namespace
-
-bool GameControl::checkGold() const {
-  for (int m : medals)
-    if (m != 1) return false;
-  return true;
-}
 
 void GameControl::buyBoard(int whichID) {
   PlaySound(soundBuy);
@@ -48,25 +43,25 @@ void GameControl::buyGrab(int whichID) {
   pl::Log::Write("BuyGrab: " + (InRange(grabNames.size(), whichID) ? grabNames[whichID] : std::string()));
   PlaySound(soundBuy);
   if (InRange(grabPrices.size(), whichID)) tokens -= grabPrices[whichID];
-  grabs[whichID] = 1;  // owned, in no slot until updateGrab
+  grabs[whichID] = ItemState::owned;  // in no slot until updateGrab
   SavePrefs();
   UnlockAwards(whichID + 53);
 }
 
 void GameControl::updateBoard(int whichID) {
   if (!InRange(boards.size(), whichID)) return;
-  if (InRange(boards.size(), activeBoard)) boards[activeBoard] = 1;
+  if (InRange(boards.size(), activeBoard)) boards[activeBoard] = ItemState::owned;
   activeBoard = whichID;
-  boards[whichID] = 10;
+  boards[whichID] = ItemState::inUse;
   previewBoard(activeBoard);
   SavePrefs();
 }
 
 void GameControl::updateOutfit(int whichID) {
   if (!InRange(outfits.size(), whichID)) return;
-  if (InRange(outfits.size(), activeOutfit)) outfits[activeOutfit] = 1;
+  if (InRange(outfits.size(), activeOutfit)) outfits[activeOutfit] = ItemState::owned;
   activeOutfit = whichID;
-  outfits[whichID] = 10;
+  outfits[whichID] = ItemState::inUse;
   previewOutfit(activeOutfit);
   SavePrefs();
 }
@@ -90,23 +85,23 @@ void GameControl::showGrab(int whichID) {
 void GameControl::showGrabByName(const std::string& whichName) { CrossFadeMenuRider(whichName, 0.5f); }
 
 void GameControl::updateGrab(int whichID, int whichSlot) {
-  if (!InRange(grabs.size(), whichID) || !InRange(activeGrabs.size(), whichSlot) || whichSlot > 3) return;
+  if (!InRange(grabs.size(), whichID) || !InRange(activeGrabs.size(), whichSlot) || whichSlot >= ItemState::grabSlots) return;
   for (size_t i = 0; i < grabNames.size() && i < grabs.size(); ++i) {
     if (grabNames[i] == activeGrabs[whichSlot]) {
-      grabs[i] = 1;  // the grab leaving the slot stays owned
+      grabs[i] = ItemState::owned;  // the grab leaving the slot stays owned
       break;
     }
   }
   if (InRange(grabNames.size(), whichID)) activeGrabs[whichSlot] = grabNames[whichID];
-  grabs[whichID] = 10 * (whichSlot + 1);
+  grabs[whichID] = ItemState::InGrabSlot(whichSlot);
   SavePrefs();
 }
 
 void GameControl::initGrabs() {
-  if (activeGrabs.size() < 4) activeGrabs.resize(4);
+  if (activeGrabs.size() < ItemState::grabSlots) activeGrabs.resize(ItemState::grabSlots);
   for (size_t i = 0; i < grabs.size() && i < grabNames.size(); ++i) {
-    int v = grabs[i];
-    if (v == 10 || v == 20 || v == 30 || v == 40) activeGrabs[static_cast<size_t>(v / 10 - 1)] = grabNames[i];
+    int slot = ItemState::GrabSlotOf(grabs[i]);
+    if (slot >= 0) activeGrabs[static_cast<size_t>(slot)] = grabNames[i];
   }
 }
 

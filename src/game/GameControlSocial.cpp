@@ -1,6 +1,7 @@
-// Leaderboards and achievements, reported to the device's game service. With
-// `social` off every operation here except ShowRating does nothing; results
-// are only logged and never retried.
+// Leaderboards and achievements, reported to the game service (on the desktop
+// the local one, which keeps them in its own database and shows them on the
+// Leaderboards screen). With `social` off every operation here except
+// ShowRating does nothing; results are only logged and never retried.
 #include "game/GameControl.h"
 #include "persistence/SettingsKeys.h"
 #include "platform/core/Log.h"
@@ -25,15 +26,12 @@ int GameControl::AchievementProgress(const std::string& key) const {
 void GameControl::InitSocial() {
   if (!social) return;
   loginState = "none";
-  if (platform == "ios") {
-    if (pl::GameService* service = pl::GameService::Current()) {
-      pl::Ref<GameControl> self(this);
-      service->Authenticate([self](bool ok) {
-        if (GameControl* gc = self.get()) gc->ProcessAuthentication(ok);
-      });
-    }
+  if (pl::GameService* service = pl::GameService::Current()) {
+    pl::Ref<GameControl> self(this);
+    service->Authenticate([self](bool ok) {
+      if (GameControl* gc = self.get()) gc->ProcessAuthentication(ok);
+    });
   }
-  if (platform == "google") loginState = "disabled";
 }
 
 void GameControl::ProcessAuthentication(bool success) {
@@ -48,7 +46,7 @@ void GameControl::ReportLeaderboard(const std::string& suffix, int value) {
   pl::GameService* service = pl::GameService::Current();
   if (!service) return;
   pl::Ref<GameControl> self(this);
-  service->ReportScore(value, gamecenterID + suffix, [self](bool ok) {
+  service->ReportScore(value, serviceIdPrefix + suffix, [self](bool ok) {
     if (GameControl* gc = self.get()) gc->ProcessScore(ok);
   });
 }
@@ -59,32 +57,22 @@ void GameControl::ShowScoreboard() {
     InitSocial();  // this press only retries the sign-in
     return;
   }
-  if (loginState == "in" && platform == "ios")
+  if (loginState == "in")
     if (pl::GameService* service = pl::GameService::Current()) service->ShowLeaderboardUI();
 }
 
 void GameControl::AddAchievements() {
   if (!social) return;
-  if (platform == "amazon") gamecenterID.clear();  // for the rest of the run, boards too
   pl::GameService* service = pl::GameService::Current();
+  if (!service) return;
   pl::Ref<GameControl> self(this);
-  for (size_t i = 0; i < Achievements::kTable.size(); ++i) {
-    const auto& a = Achievements::kTable[i];
-    int progress = AchievementProgress(a.key);
-    if (platform == "ios" || platform == "amazon") {
-      if (service)
-        service->ReportProgress(gamecenterID + a.key, progress, [self](bool ok) {
-          if (GameControl* gc = self.get()) gc->ProcessScore(ok);
-        });
-    } else if (platform == "google") {
-      if (progress == 100) UnlockAchievementGoogle(i < googleAchievementIDs.size() ? googleAchievementIDs[i] : "");
-    }
-  }
+  for (const auto& a : Achievements::kTable)
+    service->ReportProgress(serviceIdPrefix + a.key, AchievementProgress(a.key), [self](bool ok) {
+      if (GameControl* gc = self.get()) gc->ProcessScore(ok);
+    });
 }
 
 void GameControl::UnlockAwards(int /*awardID*/) { AddAchievements(); }
-
-void GameControl::UnlockAchievementGoogle(const std::string& /*whichID*/) {}
 
 void GameControl::ShowRating() {
   auto& store = pl::Runtime::Current().settings();

@@ -17,7 +17,7 @@ void GetData::Awake() {
 void GetData::OnEnable() { UpdateUI(); }
 
 void GetData::Start() {
-  gameControl = pl::FindObjectOfType<GameControl>();
+  gameControl = GameControl::Find();
   text = GetComponent<pl::Text>();
   UpdateUI();
 }

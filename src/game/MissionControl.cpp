@@ -35,7 +35,7 @@ void MissionControl::Configure(pl::ComponentData& d) {
 }
 
 void MissionControl::Start() {
-  GameControl* gc = pl::FindObjectOfType<GameControl>();
+  GameControl* gc = GameControl::Find();
   if (!gc) {
     // A course opened on its own: go through the start-up scene.
     pl::Scenes().LoadScene(0);

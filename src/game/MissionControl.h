@@ -19,7 +19,7 @@ class MissionControl : public pl::Component {
   int pickups = 0;        // pickup target; 0 = none (the word length in a letters mission)
   std::string pickupName;  // string id of the pickup kind; "letters" makes a letters mission
   std::string pickupAction = "Collect";
-  std::string missionWord = "vorly";
+  std::string missionWord = "carve";
   int goldScore = 10000;
   int silverScore = 5000;
   int bronzeScore = 2000;

@@ -15,7 +15,7 @@ void ToggleActive::Configure(pl::ComponentData& d) {
 void ToggleActive::OnEnable() { AdjustActive(); }
 
 void ToggleActive::Start() {
-  gameControl = pl::FindObjectOfType<GameControl>();
+  gameControl = GameControl::Find();
   AdjustActive();
 }
 

@@ -2,24 +2,28 @@
 
 #include <algorithm>
 
-#include "game/GameControl.h"
 #include "persistence/SettingsKeys.h"
 #include "persistence/SlotDocument.h"
+#include "persistence/SlotProgress.h"
 #include "platform/app/Application.h"
 #include "platform/core/Log.h"
 #include "platform/core/Resources.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/SceneData.h"
+#include "persistence/ItemState.h"
 
 namespace powderline {
 
 void GamePrefs::Configure(pl::ComponentData& d) { d.Read("saveToFile", saveToFile); }
 
 void GamePrefs::Start() {
-  gameControl = pl::FindObjectOfType<GameControl>();
+  std::vector<SlotProgress*> owners = pl::FindObjectsOfType<SlotProgress>();
+  owner = owners.empty() ? nullptr : dynamic_cast<pl::Component*>(owners.front());
   FindDocPath();
   ReadSlot();
 }
+
+SlotProgress* GamePrefs::Progress() const { return dynamic_cast<SlotProgress*>(owner.get()); }
 
 void GamePrefs::FindDocPath() {
   // Files go to the data folder; an empty prefix would put them at the root
@@ -29,11 +33,11 @@ void GamePrefs::FindDocPath() {
 }
 
 void GamePrefs::SetFilePath() {
-  if (GameControl* gc = gameControl.get()) filePath = docPath + SettingsKeys::Slot(gc->gameSlot);
+  if (SlotProgress* gc = Progress()) filePath = docPath + SettingsKeys::Slot(gc->gameSlot);
 }
 
 void GamePrefs::ReadSlot() {
-  if (!gameControl) return;
+  if (!Progress()) return;
   SetFilePath();
   ReadPrefs();
 }
@@ -54,7 +58,7 @@ void GamePrefs::StoreDocument(const std::string& key, const std::string& text) c
 }
 
 void GamePrefs::ReadPrefs() {
-  GameControl* gc = gameControl.get();
+  SlotProgress* gc = Progress();
   if (!gc) return;
   std::string text = ReadDocument();
   if (text.empty()) {
@@ -94,14 +98,14 @@ void GamePrefs::ReadPrefs() {
 }
 
 void GamePrefs::WritePrefs() {
-  GameControl* gc = gameControl.get();
+  SlotProgress* gc = Progress();
   if (!gc || filePath.empty()) return;
   SlotContent c{gc->tokens, gc->missions, gc->scores, gc->medals, gc->boards, gc->outfits, gc->grabs, 0, 0};
   StoreDocument(filePath, SlotDocument::Write(c));
 }
 
 void GamePrefs::ResetPrefs() {
-  GameControl* gc = gameControl.get();
+  SlotProgress* gc = Progress();
   if (!gc) return;
   gc->tokens = 0;
   gc->allGold = false;
@@ -114,22 +118,22 @@ void GamePrefs::ResetPrefs() {
   pl::Log::Write("ResetPrefs mission count: " + std::to_string(tempLength));
   if (!gc->missions.empty()) gc->missions[0] = 1;
   for (size_t i = 0; i < gc->boards.size(); ++i) {
-    gc->boards[i] = 0;
-    if (i < gc->outfits.size()) gc->outfits[i] = 0;
+    gc->boards[i] = ItemState::notOwned;
+    if (i < gc->outfits.size()) gc->outfits[i] = ItemState::notOwned;
   }
   gc->activeBoard = 0;
   gc->activeOutfit = 0;
-  if (!gc->boards.empty()) gc->boards[0] = 10;
-  if (!gc->outfits.empty()) gc->outfits[0] = 10;
-  std::fill(gc->grabs.begin(), gc->grabs.end(), 0);
-  for (size_t i = 0; i < 4 && i < gc->grabs.size(); ++i) gc->grabs[i] = 10 * static_cast<int>(i + 1);
-  if (gc->activeGrabs.size() < 4) gc->activeGrabs.resize(4);
-  for (size_t i = 0; i < 4 && i < gc->grabNames.size(); ++i) gc->activeGrabs[i] = gc->grabNames[i];
+  if (!gc->boards.empty()) gc->boards[0] = ItemState::inUse;
+  if (!gc->outfits.empty()) gc->outfits[0] = ItemState::inUse;
+  std::fill(gc->grabs.begin(), gc->grabs.end(), ItemState::notOwned);
+  for (int i = 0; i < ItemState::grabSlots && i < static_cast<int>(gc->grabs.size()); ++i) gc->grabs[i] = ItemState::InGrabSlot(i);
+  if (gc->activeGrabs.size() < ItemState::grabSlots) gc->activeGrabs.resize(ItemState::grabSlots);
+  for (size_t i = 0; i < ItemState::grabSlots && i < gc->grabNames.size(); ++i) gc->activeGrabs[i] = gc->grabNames[i];
   WritePrefs();
 }
 
 void GamePrefs::UnlockPrefs() {
-  GameControl* gc = gameControl.get();
+  SlotProgress* gc = Progress();
   if (!gc) return;
   gc->tokens = 100000;
   gc->allGold = false;
@@ -140,14 +144,15 @@ void GamePrefs::UnlockPrefs() {
   gc->scores.assign(n, 0);
   // Everything owned but the last entry of each list; the first n entries in
   // use (board and outfit 0; grabs 0..3 in slots 0..3).
-  auto fill = [](std::vector<int>& list, size_t inUse) {
-    for (size_t i = 0; i < list.size(); ++i) list[i] = i < inUse ? (inUse == 1 ? 10 : 10 * static_cast<int>(i + 1)) : 1;
-    if (!list.empty()) list.back() = 0;
+  auto fill = [](std::vector<int>& list, size_t inUseCount) {
+    for (size_t i = 0; i < list.size(); ++i)
+      list[i] = i < inUseCount ? (inUseCount == 1 ? ItemState::inUse : ItemState::InGrabSlot(static_cast<int>(i))) : ItemState::owned;
+    if (!list.empty()) list.back() = ItemState::notOwned;
   };
   tempLength = static_cast<int>(gc->boards.size());
   fill(gc->boards, 1);
   fill(gc->outfits, 1);
-  fill(gc->grabs, 4);
+  fill(gc->grabs, ItemState::grabSlots);
 }
 
 }  // namespace powderline

@@ -1,6 +1,6 @@
 #pragma once
 // The save-slot store beside the game controller: reads a slot document into
-// the controller's lists, writes them back, fills a slot with starting values
+// the controller's lists (its SlotProgress), writes them back, fills a slot with starting values
 // and, on request, with developer values.
 //
 // Slot documents are strings in the settings store under their slot name
@@ -19,7 +19,7 @@
 
 namespace powderline {
 
-class GameControl;
+class SlotProgress;
 
 class GamePrefs : public pl::Component {
  public:
@@ -45,7 +45,9 @@ class GamePrefs : public pl::Component {
   std::string docPath;       // folder in front of the slot name: "" for the settings store
   std::string filePath;      // docPath + "/snowprefs" + slot + ".txt"
   std::string fileSlotPath;  // docPath + "/gameslot.txt"; prepared, never read or written
-  pl::Ref<GameControl> gameControl;
+  SlotProgress* Progress() const;
+
+  pl::Ref<pl::Component> owner;  // the first SlotProgress found at start
   int tempLength = 0;
   std::vector<std::string> tempFile;  // the lines of the document read last
   bool saveToFile = false;

@@ -1,4 +1,5 @@
 #include "persistence/SlotDocument.h"
+#include "persistence/ItemState.h"
 
 #include <array>
 #include <charconv>
@@ -94,7 +95,7 @@ SlotReadReport SlotDocument::Read(std::string_view text, SlotContent& c) {
         return;
       }
       list[index] = value;
-      if (activeId && value == 10) *activeId = static_cast<int>(index);
+      if (activeId && value == ItemState::inUse) *activeId = static_cast<int>(index);
     };
     switch (section) {
       case Section::None:

@@ -2,6 +2,8 @@
 
 #include "promo/PromoVideos.h"
 
+namespace powderline {
+
 void PromoButton::Awake() {
   OnMessage("CallMethod", [this](const pl::Message& m) { CallMethod(m.asString()); });
 }
@@ -16,3 +18,5 @@ void PromoButton::CallMethod(const std::string& whichMethod) {
   else if (whichMethod == "VisitURL")
     PromoVideos::VisitURL();
 }
+
+}  // namespace powderline

@@ -7,8 +7,12 @@
 
 #include "platform/core/Component.h"
 
+namespace powderline {
+
 class PromoButton : public pl::Component {
  public:
   void CallMethod(const std::string& whichMethod);
   void Awake() override;
 };
+
+}  // namespace powderline

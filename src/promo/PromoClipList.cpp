@@ -6,6 +6,8 @@
 #include "platform/core/SceneData.h"
 #include "platform/core/SceneManager.h"
 
+namespace powderline {
+
 namespace {
 
 void ReadAd(pl::ComponentData& d, PromoClip& ad) {
@@ -70,3 +72,5 @@ std::shared_ptr<PromoClipList> PromoClipList::Load(const std::string& name, std:
   }
   return FromText(*text, file, error);
 }
+
+}  // namespace powderline

@@ -12,6 +12,8 @@
 
 #include "promo/PromoClip.h"
 
+namespace powderline {
+
 class PromoClipList {
  public:
   std::vector<std::shared_ptr<PromoClip>> ads;
@@ -21,3 +23,5 @@ class PromoClipList {
   static std::shared_ptr<PromoClipList> FromText(std::string_view json, const std::string& file,
                                                std::string* error = nullptr);
 };
+
+}  // namespace powderline

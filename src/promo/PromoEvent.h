@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+namespace powderline {
+
 class PromoEvent {
  public:
   using Listener = std::function<void()>;
@@ -33,3 +35,5 @@ class PromoEvent {
   std::vector<std::pair<int, Listener>> listeners_;
   int next_ = 1;
 };
+
+}  // namespace powderline

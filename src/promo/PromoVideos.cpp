@@ -13,6 +13,8 @@
 #include "platform/ui/Text.h"
 #include "platform/video/VideoPlayer.h"
 
+namespace powderline {
+
 namespace {
 
 float Now() { return pl::Time::realtimeSinceStartup(); }
@@ -321,3 +323,5 @@ void PromoVideos::ResetForTests() {
   rewardMenu.clear();
   forceAd.clear();
 }
+
+}  // namespace powderline

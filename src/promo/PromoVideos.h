@@ -30,10 +30,12 @@ class Text;
 class VideoPlayer;
 }  // namespace pl
 
+namespace powderline {
+
 class PromoVideos : public pl::Component {
  public:
-  // The maker's page of other games.
-  static constexpr const char* kMoreGamesURL = "https://orvane.example/games";
+  // The page of more games to play.
+  static constexpr const char* kMoreGamesURL = "https://powderline.example/games";
 
   // Settings.
   float secondsBetweenVideos = 20;  // real seconds from one start until the next video is ready
@@ -103,3 +105,5 @@ class PromoVideos : public pl::Component {
   pl::CoroutineRef startRoutine_;
   int endHandler_ = 0;
 };
+
+}  // namespace powderline

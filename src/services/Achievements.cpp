@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "persistence/ItemState.h"
+
 namespace powderline {
 
 int Achievements::Progress(long long measure, long long full) {
@@ -24,9 +26,9 @@ long long Achievements::UnlockedItems(const std::vector<int>& boards, const std:
                                       const std::vector<int>& grabs) {
   auto count = [](const std::vector<int>& list, size_t from) {
     if (list.size() <= from) return 0LL;
-    return static_cast<long long>(std::count_if(list.begin() + static_cast<long>(from), list.end(), [](int v) { return v >= 1; }));
+    return static_cast<long long>(std::count_if(list.begin() + static_cast<long>(from), list.end(), [](int v) { return v >= ItemState::owned; }));
   };
-  return count(boards, 1) + count(outfits, 1) + count(grabs, 4);
+  return count(boards, 1) + count(outfits, 1) + count(grabs, ItemState::grabSlots);
 }
 
 }  // namespace powderline

@@ -3,14 +3,13 @@
 #include "platform/core/Log.h"
 #include "platform/services/GameService.h"
 
-void Leaderboards::Initialize(const std::string& thePlatform) { platform = thePlatform; }
+namespace powderline {
 
 void Leaderboards::SocialProcessAuthentication(bool success) { loggedIn = success; }
 
 bool Leaderboards::LoggedIn() { return loggedIn; }
 
 void Leaderboards::ShowUI() {
-  if (platform != "apple" && platform != "amazon") return;
   if (pl::GameService* service = pl::GameService::Current()) service->ShowLeaderboardUI();
 }
 
@@ -21,9 +20,10 @@ void Leaderboards::ReportScore(float, const std::string&) {}
 void Leaderboards::SocialProcessScore(bool result) { pl::Log::Write(std::string("Score result: ") + (result ? "True" : "False")); }
 
 void Leaderboards::ResetForTests() {
-  platform.clear();
   loggedIn = false;
   friendScores.clear();
   debug = false;
   playerName.clear();
 }
+
+}  // namespace powderline

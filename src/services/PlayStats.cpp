@@ -3,6 +3,8 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
 
+namespace powderline {
+
 void PlayStats::Initialize() {
   if (Instance) return;
   pl::GameObject* obj = pl::CurrentWorld().CreateObject("PlayStats");
@@ -19,3 +21,5 @@ void PlayStats::ResetForTests() {
   Instance.reset();
   debug = true;
 }
+
+}  // namespace powderline

@@ -5,6 +5,8 @@
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 
+namespace powderline {
+
 class PlayStats : public pl::Component {
  public:
   static inline pl::Ref<PlayStats> Instance;
@@ -24,3 +26,5 @@ class PlayStats : public pl::Component {
   // Back to the start-up values (tests).
   static void ResetForTests();
 };
+
+}  // namespace powderline

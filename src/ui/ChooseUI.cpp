@@ -12,6 +12,7 @@
 #include "ui/MenuControl.h"
 #include "ui/ScreenRefs.h"
 #include "input/InputState.h"
+#include "persistence/ItemState.h"
 
 namespace powderline {
 
@@ -110,7 +111,7 @@ void ChooseUI::UpdateID() {
     const std::vector<int>& owned = outfit ? gc->outfits : gc->boards;
     const int price = (outfit ? gc->outfitPrices : gc->boardPrices).at(static_cast<size_t>(selectedID));
     canAfford = gc->tokens >= price;
-    if (owned.at(static_cast<size_t>(selectedID)) != 0) {
+    if (owned.at(static_cast<size_t>(selectedID)) != ItemState::notOwned) {
       ShowOverlays(false);
       SetText(pointsText, "");
       SetText(costText, "");
@@ -133,7 +134,7 @@ void ChooseUI::UpdateID() {
     SetText(nameText, ScreenRefs::Translate(name));
     const int price = gc->grabPrices.at(static_cast<size_t>(selectedID));
     canAfford = gc->tokens >= price;
-    if (gc->grabs.at(static_cast<size_t>(selectedID)) != 0) {
+    if (gc->grabs.at(static_cast<size_t>(selectedID)) != ItemState::notOwned) {
       ShowOverlays(false);
       SetText(pointsText, "");
       SetText(costText, "");
@@ -166,12 +167,12 @@ void ChooseUI::Choose() {
   MenuControl* mc = ScreenRefs::FindMenuControl();
   switch (menuType) {
     case MenuType::grab:
-      if (gc->grabs.at(id) == 0) gc->buyGrab(selectedID);
+      if (gc->grabs.at(id) == ItemState::notOwned) gc->buyGrab(selectedID);
       gc->grabAssignName = gc->grabNames.at(id);
       if (mc) mc->DoAction("Grabs");
       break;
     case MenuType::board:
-      if (gc->boards.at(id) != 0) {
+      if (gc->boards.at(id) != ItemState::notOwned) {
         gc->updateBoard(selectedID);
         if (mc) mc->DoAction("Bonus");
       } else {
@@ -179,7 +180,7 @@ void ChooseUI::Choose() {
       }
       break;
     case MenuType::outfit:
-      if (gc->outfits.at(id) != 0) {
+      if (gc->outfits.at(id) != ItemState::notOwned) {
         gc->updateOutfit(selectedID);
         if (mc) mc->DoAction("Bonus");
       } else {

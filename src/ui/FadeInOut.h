@@ -10,7 +10,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/core/Component.h"
+#include "game/ScreenFader.h"
 #include "platform/core/Math.h"
 
 namespace pl {
@@ -19,14 +19,14 @@ class Texture;
 
 namespace powderline {
 
-class FadeInOut : public pl::Component {
+class FadeInOut : public ScreenFader {
  public:
   std::shared_ptr<pl::Texture> fadeOutTexture;
   float fadeSpeed = 0.3f;
   int drawDepth = 1;
 
-  void fadeIn();
-  void fadeOut(const std::string& whichScene);
+  void fadeIn() override;
+  void fadeOut(const std::string& whichScene) override;
   void ResizeGUI();
 
   float currentAlpha() const { return alpha; }

@@ -3,6 +3,7 @@
 #include "game/GameControl.h"
 #include "platform/ui/Image.h"
 #include "ui/ScreenRefs.h"
+#include "game/MissionStatus.h"
 
 namespace powderline {
 
@@ -16,7 +17,7 @@ void JumpBase::Update() {
   GameControl* gc = gameControl.get();
   pl::Image* img = gui.get();
   if (!gc || !img) return;
-  img->setEnabled(gc->status == 1 && !boarder.jumpMessage().empty());
+  img->setEnabled(gc->status == MissionStatus::riding && !boarder.jumpMessage().empty());
 }
 
 }  // namespace powderline

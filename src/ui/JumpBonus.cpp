@@ -7,6 +7,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/TweenAnimation.h"
 #include "ui/ScreenRefs.h"
+#include "game/MissionStatus.h"
 
 namespace powderline {
 
@@ -45,7 +46,7 @@ void JumpBonus::Update() {
   GameControl* gc = gameControl.get();
   if (!gc) return;
   const std::string& action = boarder.myAction();
-  if (gc->status != 1 || boarder.jumpMessage().empty() || action == "wipeout") {
+  if (gc->status != MissionStatus::riding || boarder.jumpMessage().empty() || action == "wipeout") {
     Hide();
     return;
   }

@@ -30,6 +30,7 @@
 #include "services/PlayStats.h"
 #include "ui/HintPages.h"
 #include "ui/ScreenRefs.h"
+#include "game/MissionStatus.h"
 
 namespace powderline {
 
@@ -82,11 +83,11 @@ void MenuControl::Start() {
       menu.SetActive(false);
     }
   }
-  gameControl = pl::FindObjectOfType<GameControl>();
+  gameControl = GameControl::Find();
 }
 
 GameControl* MenuControl::Control() {
-  if (!gameControl) gameControl = pl::FindObjectOfType<GameControl>();
+  if (!gameControl) gameControl = GameControl::Find();
   return gameControl.get();
 }
 
@@ -165,19 +166,11 @@ void MenuControl::CheckGamepadButton() {
   }
 }
 
-bool MenuControl::IsFreeRideScene(const std::string& s) {
-  return s == "freeroam" || s == "freesanta" || s == "grind" || s == "graveyard";
-}
-
-bool MenuControl::IsLanguage(const std::string& action) {
-  for (const char* name : Translator::kLanguages)
-    if (action == name) return true;
-  return false;
-}
+bool MenuControl::IsFreeRideScene(const std::string& s) { return GameControl::IsFreeRide(s); }
 
 void MenuControl::LevelStarted() {
   GameControl* gc = Control();
-  if (gc && !IsFreeRideScene(gc->currentSceneName)) ::PlayStats::LevelStarted();
+  if (gc && !IsFreeRideScene(gc->currentSceneName)) PlayStats::LevelStarted();
 }
 
 void MenuControl::Hint() {
@@ -205,105 +198,148 @@ void MenuControl::Hint() {
   }
 }
 
-void MenuControl::DoAction(const std::string& action) {
-  if (action != "Game") PlaySound(buttonPress);
-  GameControl* gc = Control();
-
-  if (action == "Pause") {
-    if (currentMenu != "Game") return;
-    if (gc) gc->status = 0;
-    pl::Time::setTimeScale(0);
-    pl::AudioListener::setVolume(0);
-    ShowMenu("Pause");
-  } else if (action == "Unpause") {
-    ShowMenu("Game");
-    if (gc) gc->Unpause();
-  } else if (action == "Main") {
-    if (gc) {
-      gc->SavePrefs();
-      gc->previewOutfit(gc->activeOutfit);
-      gc->previewBoard(gc->activeBoard);
-    }
-    ShowMenu(titleMenu);
-    titleMenu = "Main";
-  } else if (action == "ExitToMain") {
-    ::PlayStats::LevelFailed();
-    if (gc) {
-      gc->SaveScore();
-      gc->nextScene("title");
-    }
-  } else if (action == "ExitToMission") {
-    titleMenu = "Missions";
-    if (gc) gc->nextScene("title");
-  } else if (action == "ExitToBonus") {
-    titleMenu = "Bonus";
-    if (gc) gc->nextScene("title");
-  } else if (IsFreeRideScene(action)) {
-    if (gc) gc->nextScene(action);
-  } else if (action == "NextMission") {
-    if (gc) gc->LoadMission(gc->activeMission + 1);
-  } else if (action == "Retry") {
-    if (gc) gc->LoadMission(gc->activeMission);
-  } else if (action == "Hint") {
-    Hint();
-  } else if (action == "HintDone") {
-    ShowMenu("Countdown");
-    LevelStarted();
-  } else if (action == "Instructions") {
-    if (gc) gc->instructID = 0;
-    ShowMenu("Instructions");
-  } else if (action == "InstructionsNext") {
-    if (!gc) return;
-    gc->instructID += 1;
-    if (gc->instructID < static_cast<int>(HintPages::Get(gc->hintCollection).instructs.size()))
-      RefreshUI();
-    else
-      ShowMenu("GameMode");
-  } else if (action == "InstructionsBack") {
-    if (!gc) return;
-    gc->instructID -= 1;
-    if (gc->instructID >= 0)
-      RefreshUI();
-    else
-      ShowMenu("GameMode");
-  } else if (action == "Music") {
-    if (gc) gc->ToggleMusic();
-    RefreshUI();
-  } else if (action == "SoundFX") {
-    if (gc) {
-      gc->ToggleSound();
-      if (!gc->soundfxOff) PlaySound(stampWin);
-    }
-    RefreshUI();
-  } else if (IsLanguage(action)) {
+// The commands, by action name. Every other action names a menu to show.
+const MenuControl::ActionTable& MenuControl::Actions() {
+  static const ActionTable table = [] {
+    ActionTable t{
+        {"Pause",
+         [](MenuControl& m, GameControl* gc, const std::string&) {
+           if (m.currentMenu != "Game") return;
+           if (gc) gc->status = MissionStatus::idle;
+           pl::Time::setTimeScale(0);
+           pl::AudioListener::setVolume(0);
+           m.ShowMenu("Pause");
+         }},
+        {"Unpause",
+         [](MenuControl& m, GameControl* gc, const std::string&) {
+           m.ShowMenu("Game");
+           if (gc) gc->Unpause();
+         }},
+        {"Main",
+         [](MenuControl& m, GameControl* gc, const std::string&) {
+           if (gc) {
+             gc->SavePrefs();
+             gc->previewOutfit(gc->activeOutfit);
+             gc->previewBoard(gc->activeBoard);
+           }
+           m.ShowMenu(m.titleMenu);
+           m.titleMenu = "Main";
+         }},
+        {"ExitToMain",
+         [](MenuControl&, GameControl* gc, const std::string&) {
+           PlayStats::LevelFailed();
+           if (gc) {
+             gc->SaveScore();
+             gc->nextScene("title");
+           }
+         }},
+        {"ExitToMission", [](MenuControl& m, GameControl* gc, const std::string&) { m.ExitToTitle(gc, "Missions"); }},
+        {"ExitToBonus", [](MenuControl& m, GameControl* gc, const std::string&) { m.ExitToTitle(gc, "Bonus"); }},
+        {"NextMission",
+         [](MenuControl&, GameControl* gc, const std::string&) {
+           if (gc) gc->LoadMission(gc->activeMission + 1);
+         }},
+        {"Retry",
+         [](MenuControl&, GameControl* gc, const std::string&) {
+           if (gc) gc->LoadMission(gc->activeMission);
+         }},
+        {"Hint", [](MenuControl& m, GameControl*, const std::string&) { m.Hint(); }},
+        {"HintDone",
+         [](MenuControl& m, GameControl*, const std::string&) {
+           m.ShowMenu("Countdown");
+           m.LevelStarted();
+         }},
+        {"Instructions",
+         [](MenuControl& m, GameControl* gc, const std::string&) {
+           if (gc) gc->instructID = 0;
+           m.ShowMenu("Instructions");
+         }},
+        {"InstructionsNext", [](MenuControl& m, GameControl* gc, const std::string&) { m.PageInstructions(gc, +1); }},
+        {"InstructionsBack", [](MenuControl& m, GameControl* gc, const std::string&) { m.PageInstructions(gc, -1); }},
+        {"Music",
+         [](MenuControl& m, GameControl* gc, const std::string&) {
+           if (gc) gc->ToggleMusic();
+           m.RefreshUI();
+         }},
+        {"SoundFX",
+         [](MenuControl& m, GameControl* gc, const std::string&) {
+           if (gc) {
+             gc->ToggleSound();
+             if (!gc->soundfxOff) m.PlaySound(m.stampWin);
+           }
+           m.RefreshUI();
+         }},
+        {"Win",
+         [](MenuControl& m, GameControl*, const std::string&) {
+           if (m.debug) pl::Log::Write("MENU: WIN");
+           PlayStats::LevelComplete();
+           m.ShowMenu("Win");
+           m.PlaySound(m.stampWin);
+         }},
+        {"Lose",
+         [](MenuControl& m, GameControl*, const std::string&) {
+           if (m.debug) pl::Log::Write("MENU: LOSE");
+           PlayStats::LevelFailed();
+           m.ShowMenu("Lose");
+           m.PlaySound(m.stampLose);
+         }},
+        {"ExtraTime",
+         [](MenuControl& m, GameControl*, const std::string&) {
+           m.ShowMenu("ExtraTime");
+           m.PlaySound(m.stampLose);
+         }},
+        {"LoseExtraTime",
+         [](MenuControl&, GameControl*, const std::string&) {
+           PlayStats::AdStarted();
+           PromoVideos::VideoShow("extra_time");
+           if (pl::Camera* cam = pl::Camera::main())
+             if (auto* music = cam->gameObject().GetComponent<pl::AudioSource>()) music->Stop();
+         }},
+        {"Community",
+         [](MenuControl& m, GameControl*, const std::string&) { pl::Application::OpenURL(m.webSite + "/community"); }},
+    };
+    // Each free-ride course is an action of its own name: load it.
+    for (const char* course : GameControl::kFreeRideScenes)
+      t.emplace(course, [](MenuControl&, GameControl* gc, const std::string& action) {
+        if (gc) gc->nextScene(action);
+      });
     // Every language of the table, not only the three the first menus had:
     // the settings offer all fifteen.
-    if (gc && !gc->soundfxOff) PlaySound(stampWin);
-    Translator::ChangeLanguage(action);
-    RefreshUI();
-  } else if (action == "Win") {
-    if (debug) pl::Log::Write("MENU: WIN");
-    ::PlayStats::LevelComplete();
-    ShowMenu("Win");
-    PlaySound(stampWin);
-  } else if (action == "Lose") {
-    if (debug) pl::Log::Write("MENU: LOSE");
-    ::PlayStats::LevelFailed();
-    ShowMenu("Lose");
-    PlaySound(stampLose);
-  } else if (action == "ExtraTime") {
-    ShowMenu("ExtraTime");
-    PlaySound(stampLose);
-  } else if (action == "LoseExtraTime") {
-    ::PlayStats::AdStarted();
-    ::PromoVideos::VideoShow("extra_time");
-    if (pl::Camera* cam = pl::Camera::main())
-      if (auto* music = cam->gameObject().GetComponent<pl::AudioSource>()) music->Stop();
-  } else if (action == "Discord") {
-    pl::Application::OpenURL(webSite + "/discord");
-  } else {
+    for (const char* language : Translator::kLanguages)
+      t.emplace(language, [](MenuControl& m, GameControl* gc, const std::string& action) {
+        if (gc && !gc->soundfxOff) m.PlaySound(m.stampWin);
+        Translator::ChangeLanguage(action);
+        m.RefreshUI();
+      });
+    return t;
+  }();
+  return table;
+}
+
+void MenuControl::DoAction(const std::string& action) {
+  if (action != "Game") PlaySound(buttonPress);
+  const ActionTable& actions = Actions();
+  auto it = actions.find(action);
+  if (it != actions.end())
+    it->second(*this, Control(), action);
+  else
     ShowMenu(action);
-  }
+}
+
+void MenuControl::ExitToTitle(GameControl* gc, const char* menuThere) {
+  titleMenu = menuThere;
+  if (gc) gc->nextScene("title");
+}
+
+void MenuControl::PageInstructions(GameControl* gc, int step) {
+  if (!gc) return;
+  gc->instructID += step;
+  const bool onAPage = step > 0 ? gc->instructID < static_cast<int>(HintPages::Get(gc->hintCollection).instructs.size())
+                                : gc->instructID >= 0;
+  if (onAPage)
+    RefreshUI();
+  else
+    ShowMenu("GameMode");
 }
 
 void MenuControl::AddReport() {

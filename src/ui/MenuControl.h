@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/core/Component.h"
@@ -44,7 +45,7 @@ class MenuControl : public pl::Component {
   std::shared_ptr<pl::AudioClip> stampWin;
   std::shared_ptr<pl::AudioClip> buttonPress;
   std::string titleMenu = "Main";
-  // The game's web site; the community chat page lies at its path "/discord".
+  // The game's web site; the community page lies at its path "/community".
   std::string webSite = "https://powderline.example";
   bool debug = false;  // developer switch: extra log lines
 
@@ -69,7 +70,6 @@ class MenuControl : public pl::Component {
   // The menu object named `thisMenu`, else the first "Main", else null.
   pl::GameObject* MenuTransform(const std::string& thisMenu);
   static bool IsFreeRideScene(const std::string& sceneName);
-  static bool IsLanguage(const std::string& action);
 
   void Configure(pl::ComponentData& data) override;
   void Awake() override;
@@ -77,6 +77,12 @@ class MenuControl : public pl::Component {
   void OnDestroy() override;
 
  private:
+  using ActionHandler = void (*)(MenuControl&, GameControl*, const std::string& action);
+  using ActionTable = std::unordered_map<std::string, ActionHandler>;
+  static const ActionTable& Actions();
+  void ExitToTitle(GameControl* gc, const char* menuThere);
+  void PageInstructions(GameControl* gc, int step);
+
   void ShowMenu(const std::string& newMenu);
   void LevelStarted();
   void Hint();

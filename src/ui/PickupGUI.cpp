@@ -9,6 +9,7 @@
 #include "platform/ui/Text.h"
 #include "ui/HudText.h"
 #include "ui/ScreenRefs.h"
+#include "game/MissionStatus.h"
 
 namespace powderline {
 
@@ -31,7 +32,7 @@ void PickupGUI::Update() {
   GameControl* gc = gameControl.get();
   pl::Text* label = uiText.get();
   if (!gc || !label) return;
-  if (gc->status != 1 || (!gc->showLetters && gc->targetPickups <= 0)) {
+  if (gc->status != MissionStatus::riding || (!gc->showLetters && gc->targetPickups <= 0)) {
     Show(false);
     return;
   }

@@ -8,6 +8,8 @@ namespace pl {
 class TweenAnimation;
 }
 
+namespace powderline {
+
 class ResetTween : public pl::Component {
  public:
   void Awake() override;
@@ -17,3 +19,5 @@ class ResetTween : public pl::Component {
  private:
   pl::Ref<pl::TweenAnimation> anim;
 };
+
+}  // namespace powderline

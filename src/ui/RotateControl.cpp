@@ -5,6 +5,7 @@
 #include "game/GameControl.h"
 #include "platform/core/Runtime.h"
 #include "platform/ui/Image.h"
+#include "game/MissionStatus.h"
 
 namespace powderline {
 
@@ -12,7 +13,7 @@ void RotateControl::Update() {
   if (!myBoarder.Find()) return;
   GameControl* gc = gameControl.get();
   pl::Image* img = gui.get();
-  if (gc && gc->status == 1) {
+  if (gc && gc->status == MissionStatus::riding) {
     if (img) img->setEnabled(true);
     FollowAir();
   } else {

@@ -13,7 +13,7 @@ std::shared_ptr<pl::AudioClip> ReadClip(pl::ComponentData& d, const char* field)
   return pl::AudioClip::Read(d, field);
 }
 
-GameControl* FindGameControl() { return pl::FindObjectOfType<GameControl>(); }
+GameControl* FindGameControl() { return GameControl::Find(); }
 MenuControl* FindMenuControl() { return pl::FindObjectOfType<MenuControl>(); }
 
 std::string Translate(const std::string& id) { return TextFormat::Translate(id); }

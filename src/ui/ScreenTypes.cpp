@@ -5,6 +5,7 @@
 #include "ui/RideClock.h"
 #include "ui/CountdownUI.h"
 #include "ui/EndMissionUI.h"
+#include "ui/FadeInOut.h"
 #include "ui/FirstSelected.h"
 #include "ui/GrabControl.h"
 #include "ui/GrabUI.h"
@@ -35,6 +36,9 @@
 namespace powderline {
 
 void ScreenTypes::Register(pl::ComponentRegistry& r) {
+  // The full-screen fade between scenes (the controller reaches it as its
+  // ScreenFader).
+  r.Register<FadeInOut>("FadeInOut");
   // Menu controller and selection screens.
   r.Register<MenuControl>("MenuControl");
   r.Register<ChooseUI>("ChooseUI");
@@ -60,8 +64,8 @@ void ScreenTypes::Register(pl::ComponentRegistry& r) {
   r.Register<FirstSelected>("FirstSelected");
   r.Register<UIMenuHide>("UIMenuHide");
   r.Register<UIPulse>("UIPulse");
-  r.Register<::ResetTween>("ResetTween");
-  r.Register<::UIRewindTween>("UIRewindTween");
+  r.Register<ResetTween>("ResetTween");
+  r.Register<UIRewindTween>("UIRewindTween");
   r.Register<TranslateUI>("TranslateUI");
   // Screens of our own: settings, leaderboards, touch controls, the resume
   // key, badge captions, the token balance and keyboard focus.

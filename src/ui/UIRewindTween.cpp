@@ -3,6 +3,8 @@
 #include "platform/core/GameObject.h"
 #include "platform/ui/TweenAnimation.h"
 
+namespace powderline {
+
 void UIRewindTween::Awake() {
   anim = GetComponent<pl::TweenAnimation>();
   OnMessage("UpdateUI", [this](const pl::Message&) { UpdateUI(); });
@@ -16,3 +18,5 @@ void UIRewindTween::UpdateUI() {
     t->Play();
   }
 }
+
+}  // namespace powderline

@@ -9,6 +9,8 @@ namespace pl {
 class TweenAnimation;
 }
 
+namespace powderline {
+
 class UIRewindTween : public pl::Component {
  public:
   void Awake() override;
@@ -18,3 +20,5 @@ class UIRewindTween : public pl::Component {
  private:
   pl::Ref<pl::TweenAnimation> anim;
 };
+
+}  // namespace powderline

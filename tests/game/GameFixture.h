@@ -72,16 +72,12 @@ inline std::string ControllerObject(const std::string& extra = "", const std::st
 class GameFixture : public ::testing::Test {
  protected:
   void Boot(pl::EngineOptions options = {}) {
-    powderline::Translator::ResetForTests();
     rt = std::make_unique<pltest::TestRuntime>(options);
     rt->runtime.Get<pl::Application>()->SetLanguageOverride("English");
     rt->runtime.registry().Register<MenuStandIn>("MenuControl");
     rt->runtime.registry().Register<RiderStandIn>("Boarder");
   }
-  void TearDown() override {
-    rt.reset();
-    powderline::Translator::ResetForTests();
-  }
+  void TearDown() override { rt.reset(); }
 
   // Builds a scene named `sceneName` with the controller, the menu stand-in,
   // a rider and any further objects; runs one frame so everything has started.

@@ -4,7 +4,12 @@
 
 #include "game/GameFixture.h"
 #include "platform/app/Application.h"
+#include "platform/core/GameObject.h"
+#include "platform/services/GameService.h"
+#include "platform/ui/Text.h"
 #include "promo/PromoVideos.h"
+
+using powderline::PromoVideos;
 
 namespace {
 
@@ -102,6 +107,33 @@ TEST_F(GameFixture, ATimeOutInTheAirIsJudgedOnLandingWithItsScore) {
   EXPECT_EQ(gc->status, 2);
   EXPECT_EQ(menu->actions.back(), "Win");
   EXPECT_EQ(gc->scores[0], 1200);
+}
+
+// Reporting is on by default: after a win the local game service holds the
+// run's total and the Leaderboards screen lists it under the player's name.
+TEST_F(GameFixture, AWinIsListedOnTheLeaderboardsScreen) {
+  Load("m0", Mission(R"(, "clock": 1, "score": 1000)") + R"(,
+      {"name": "Column0", "components": [{"type": "Text"}]}, {"name": "Column1", "components": [{"type": "Text"}]},
+      {"name": "Leaderboards", "components": [{"type": "LeaderboardUI", "boards": ["1", "tokens"],
+        "rows": 5, "columns": ["Column0", "Column1"]}]})");
+  EXPECT_EQ(gc->loginState, "in");
+  pl::Text* missions = pl::GameObject::Find("Column0")->GetComponent<pl::Text>();
+  EXPECT_EQ(missions->text().find("4200"), std::string::npos);
+  gc->updateScore(4200);
+  rt->Frames(61);
+  ASSERT_EQ(menu->actions.back(), "Win");
+  rt->Frames(1);  // the service answers a frame later
+
+  pl::GameService* service = pl::GameService::Current();
+  ASSERT_TRUE(service->BestScore("grp.vb_1"));
+  EXPECT_EQ(service->BestScore("grp.vb_1")->value, 4200);
+  EXPECT_EQ(service->BestScore("grp.vb_tokens")->value, 4200);
+  EXPECT_TRUE(rt->Logged("Game service result: True"));
+
+  pl::GameObject* screen = pl::GameObject::Find("Leaderboards");
+  screen->SetActive(false);  // the menu is shown again
+  screen->SetActive(true);
+  EXPECT_NE(missions->text().find("1.  " + service->localPlayerName() + "   4200"), std::string::npos) << missions->text();
 }
 
 TEST_F(GameFixture, ALoseWithAVideoReadyOffersExtraTime) {

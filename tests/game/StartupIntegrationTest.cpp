@@ -10,8 +10,11 @@
 #include "game/GameFixture.h"
 #include "platform/core/SceneManager.h"
 #include "promo/PromoVideos.h"
+#include "support/ClassState.h"
 #include "platform/storage/SqliteSettingsStore.h"
 #include "ui/FadeInOut.h"
+
+using powderline::PromoVideos;
 
 namespace {
 
@@ -26,7 +29,7 @@ TEST(StartupIntegrationTest, StartupFadesToTitleAndTheSecondStartAwardsTheDay) {
 
   for (int run = 0; run < 2; ++run) {
     SCOPED_TRACE("run " + std::to_string(run));
-    powderline::Translator::ResetForTests();
+    pltest::ResetClassState();  // as a new start of the game would find it
     {
       pl::EngineOptions options;
       options.dataFolder = dir.string();
@@ -72,7 +75,6 @@ TEST(StartupIntegrationTest, StartupFadesToTitleAndTheSecondStartAwardsTheDay) {
     EXPECT_EQ(slot.rfind(run == 0 ? ":tokens:\n0\n:missions:\n1\n0\n" : ":tokens:\n5000\n:missions:\n1\n0\n", 0), 0u);
     EXPECT_EQ(db->GetString(SettingsKeys::lastDayPlayed, "").empty(), run == 0);
   }
-  powderline::Translator::ResetForTests();
   fs::remove_all(dir);
 }
 

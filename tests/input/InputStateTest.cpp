@@ -16,11 +16,9 @@ using pl::Key;
 class InputTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    InputState::ResetState();
     InputState::Initialize();
     dev = pl::DeviceInput::Get();
   }
-  void TearDown() override { InputState::ResetState(); }
   void Pass() {
     rt.Frames(1);
   }

@@ -70,16 +70,12 @@ INSTANTIATE_TEST_SUITE_P(
 class TranslateTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    Translator::ResetForTests();
     root = fs::path(::testing::TempDir()) / ("translate_" + std::to_string(::getpid()));
     fs::remove_all(root);
     fs::create_directories(root / "Translations_fx");
     rt.runtime.resources().AddRoot(root.string());
   }
-  void TearDown() override {
-    Translator::ResetForTests();
-    fs::remove_all(root);
-  }
+  void TearDown() override { fs::remove_all(root); }
   void Resource(const std::string& language, const std::string& text) {
     std::ofstream(root / "Translations_fx" / language, std::ios::binary) << text;
   }

@@ -18,6 +18,11 @@
 #include "promo/PromoButton.h"
 #include "support/TestRuntime.h"
 
+using powderline::PromoButton;
+using powderline::PromoClip;
+using powderline::PromoClipList;
+using powderline::PromoVideos;
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -40,7 +45,6 @@ const char* kScene = R"({"objects": [{"name": "Promo",
 class PromoTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    PromoVideos::ResetForTests();
     root = fs::path(::testing::TempDir()) / ("promo_" + std::to_string(::getpid()));
     fs::create_directories(root / "video");
     for (const char* clip : {"clip_a", "clip_b", "clip_c"})
@@ -63,10 +67,7 @@ class PromoTest : public ::testing::Test {
     PromoVideos::onVideoEnded.Add([this] { events.push_back("ended"); });
     rt.Frames(1);  // set-up before the first frame
   }
-  void TearDown() override {
-    PromoVideos::ResetForTests();
-    fs::remove_all(root);
-  }
+  void TearDown() override { fs::remove_all(root); }
   bool Shown(const char* path) { return rt.Find("Promo")->transform().Find(path)->gameObject().activeSelf(); }
   template <class T>
   T* Get(const char* path) {

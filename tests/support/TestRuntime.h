@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "game/GameModule.h"
+#include "app/GameModule.h"
 #include "platform/app/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"

@@ -21,7 +21,6 @@ std::string AllMenus() {
 class MenuControlTest : public MenuTest {
  protected:
   void SetUp() override {
-    MenuTest::SetUp();
     Load(menutest::Controller() + "," + menutest::Menus(AllMenus()));
     mc->SubscribeMenuChanged([this](const std::string& m) { changes.push_back(m); });
   }

@@ -40,15 +40,6 @@ inline const char* kEventSystem = R"({"name": "EventSystem", "components": [{"ty
 
 class MenuTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    powderline::InputState::ResetState();
-    powderline::Translator::ResetForTests();
-    powderline::HintPages::Clear();
-  }
-  void TearDown() override {
-    powderline::InputState::ResetState();
-    powderline::Translator::ResetForTests();
-  }
   // Builds the scene and runs its first frame (every Start).
   void Load(const std::string& objects) {
     ASSERT_TRUE(rt.Scene(R"({"objects": [)" + objects + "]}"));

@@ -18,7 +18,6 @@ namespace {
 class CountdownTest : public MenuTest {
  protected:
   void SetUp() override {
-    MenuTest::SetUp();
     const std::string countdown = menutest::Menu(
         "Countdown", R"("components": [{"type": "RectTransform"}, {"type": "CountdownUI",
           "numberSprites": ["n3", "n2", "n1", "go"], "sounds": ["countdown3", "countdown2", "countdown1", "countdown_go"]}],

@@ -26,6 +26,8 @@
 #include "ui/HintPages.h"
 #include "ui/MenuControl.h"
 
+using powderline::PromoVideos;
+
 namespace {
 
 // One key per line: held for 2 frames.
@@ -38,10 +40,6 @@ std::string Keys(std::initializer_list<std::pair<int, const char*>> presses) {
 class RoadTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    powderline::InputState::ResetState();
-    powderline::Translator::ResetForTests();
-    powderline::HintPages::Clear();
-    PromoVideos::ResetForTests();
     // One folder per test and process: ctest runs the road tests side by side.
     dir = std::filesystem::path(PL_BINARY_DIR) /
           ("road_test_data_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
@@ -65,12 +63,7 @@ class RoadTest : public ::testing::Test {
     gc = pl::FindObjectOfType<powderline::GameControl>();
     ASSERT_TRUE(mc && gc);
   }
-  void TearDown() override {
-    rt.reset();
-    powderline::InputState::ResetState();
-    powderline::Translator::ResetForTests();
-    PromoVideos::ResetForTests();
-  }
+  void TearDown() override { rt.reset(); }
 
   // Title, mission list, briefing, hint and countdown, by the script.
   void RideToTheFirstMission() {

@@ -163,7 +163,6 @@ TEST_F(ChooserTest, ShoulderStepsOnceOnRelease) {
 class GrabSlotsTest : public MenuTest {
  protected:
   void SetUp() override {
-    MenuTest::SetUp();
     std::string labels;
     for (int i = 0; i < 4; ++i) labels += (i ? "," : "") + Label("Slot" + std::to_string(i));
     const std::string grabs = R"({"name": "Grabs", "active": false, "components": [{"type": "GrabUI",

@@ -18,7 +18,6 @@ namespace {
 class WidgetsTest : public MenuTest {
  protected:
   void SetUp() override {
-    MenuTest::SetUp();
     const std::string main = menutest::Menu(
         "Main", R"("children": [{"name": "Play", "components": [{"type": "RectTransform"}, {"type": "Image"},
           {"type": "Button"}, {"type": "FirstSelected"}]},

@@ -124,10 +124,6 @@ void Animation::Rewind() {
   for (auto& s : states_) s->time = 0;
 }
 
-void Animation::Stop(const std::string& name) {
-  if (AnimationState* s = GetState(name)) StopState(*s);
-}
-
 void Animation::Stop() {
   for (auto& s : states_) StopState(*s);
 }

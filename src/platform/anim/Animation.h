@@ -58,7 +58,6 @@ class Animation : public Component {
   void CrossFade(const std::string& name, float fadeLength = 0.3f);
   void Rewind(const std::string& name);
   void Rewind();
-  void Stop(const std::string& name);
   void Stop();
   bool IsPlaying(const std::string& name) const;
   bool isPlaying() const;

@@ -62,12 +62,6 @@ void AudioSource::UnPause() {
 
 bool AudioSource::isPlaying() const { return !paused_ && (playing_ || !oneShots_.empty()); }
 
-void AudioSource::setTime(float seconds) {
-  float length = playingClip_ ? playingClip_->length() : (clip ? clip->length() : 0.0f);
-  time_ = std::clamp(seconds, 0.0f, length);
-  if (system_) system_->SeekMain(*this);
-}
-
 void AudioSource::Configure(ComponentData& data) {
   std::string name;
   data.Read("clip", name);

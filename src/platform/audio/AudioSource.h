@@ -43,7 +43,6 @@ class AudioSource : public Component {
   bool isPlaying() const;
   // Seconds into `clip` (at pitch 1 this is real time since Play()).
   float time() const { return time_; }
-  void setTime(float seconds);
 
   void Configure(ComponentData& data) override;
   void OnEnable() override;

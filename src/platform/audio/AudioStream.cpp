@@ -39,9 +39,4 @@ void AudioStream::Flush() {
   if (system_) system_->backend().FlushStream(handle_);
 }
 
-void AudioStream::setVolume(float v) {
-  volume_ = std::clamp(v, 0.0f, 1.0f);
-  Push();
-}
-
 }  // namespace pl

@@ -30,7 +30,6 @@ class AudioStream {
   bool playing() const { return playing_; }
   // Drops everything queued (a seek).
   void Flush();
-  void setVolume(float v);
   float volume() const { return volume_; }
 
  private:

@@ -121,8 +121,6 @@ void AudioSystem::SetPaused(AudioSource& s, bool paused) {
   for (auto& v : s.oneShots_) backend_->SetPaused(v.handle, paused);
 }
 
-void AudioSystem::SeekMain(AudioSource& s) { backend_->Seek(s.handle_, s.time_); }
-
 void AudioSystem::Advance(AudioSource& s, float dt) {
   if (s.paused_) return;
   float step = dt * Rate(s);

@@ -55,7 +55,6 @@ class AudioSystem final : public Service {
   void StartOneShot(AudioSource& s, size_t index);
   void StopAll(AudioSource& s);
   void SetPaused(AudioSource& s, bool paused);
-  void SeekMain(AudioSource& s);
   // Called by AudioStream.
   void Attach(AudioStream* s);
   void Detach(AudioStream* s);

@@ -53,12 +53,6 @@ bool Log::OpenFile(const std::string& dataFolder) {
   return s.file.is_open();
 }
 
-void Log::CloseFile() {
-  LogState& s = State();
-  std::lock_guard lock(s.mutex);
-  s.file.close();
-}
-
 void Log::SetSink(Sink sink) {
   LogState& s = State();
   std::lock_guard lock(s.mutex);

@@ -14,7 +14,6 @@ class Log {
   static void Write(std::string_view line);
   // Opens DIR/powderline.log, keeping the previous run's as powderline.log.old.
   static bool OpenFile(const std::string& dataFolder);
-  static void CloseFile();
   // Replaces where lines go (nullptr restores standard error + file).
   static void SetSink(Sink sink);
   static void SetEcho(bool toStderr);

@@ -9,19 +9,6 @@ float Vector3::Angle(Vector3 a, Vector3 b) {
   return std::acos(c) * kRad2Deg;
 }
 
-Vector3 Vector3::MoveTowards(Vector3 current, Vector3 target, float maxDelta) {
-  Vector3 d = target - current;
-  float m = d.magnitude();
-  if (m <= maxDelta || m < kEpsilon) return target;
-  return current + d / m * maxDelta;
-}
-
-Vector3 Vector3::ClampMagnitude(Vector3 v, float maxLength) {
-  float sq = v.sqrMagnitude();
-  if (sq > maxLength * maxLength) return v.normalized() * maxLength;
-  return v;
-}
-
 Quaternion Quaternion::AngleAxis(float degrees, Vector3 axis) {
   Vector3 n = axis.normalized();
   if (n.sqrMagnitude() < kEpsilon) return identity();
@@ -124,18 +111,6 @@ Quaternion Quaternion::SlerpUnclamped(Quaternion a, Quaternion b, float t) {
 
 Quaternion Quaternion::Slerp(Quaternion a, Quaternion b, float t) { return SlerpUnclamped(a, b, Mathf::Clamp01(t)); }
 
-Quaternion Quaternion::Lerp(Quaternion a, Quaternion b, float t) {
-  t = Mathf::Clamp01(t);
-  if (Dot(a, b) < 0.0f) b = {-b.x, -b.y, -b.z, -b.w};
-  return Normalize({a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t, a.w + (b.w - a.w) * t});
-}
-
-Quaternion Quaternion::RotateTowards(Quaternion from, Quaternion to, float maxDegrees) {
-  float angle = Angle(from, to);
-  if (angle < 1e-6f) return to;
-  return SlerpUnclamped(from, to, std::min(1.0f, maxDegrees / angle));
-}
-
 Vector3 Quaternion::operator*(Vector3 v) const {
   // v' = q v q*, expanded.
   float x2 = x * 2, y2 = y * 2, z2 = z * 2;
@@ -192,17 +167,6 @@ Matrix4x4 Matrix4x4::TRS(Vector3 t, Quaternion r, Vector3 s) {
 Matrix4x4 Matrix4x4::Translate(Vector3 t) { return TRS(t, Quaternion::identity(), Vector3::one()); }
 Matrix4x4 Matrix4x4::Scale(Vector3 s) { return TRS(Vector3::zero(), Quaternion::identity(), s); }
 
-Matrix4x4 Matrix4x4::Ortho(float l, float r, float b, float t, float n, float f) {
-  Matrix4x4 o;
-  o.at(0, 0) = 2.0f / (r - l);
-  o.at(1, 1) = 2.0f / (t - b);
-  o.at(2, 2) = -2.0f / (f - n);
-  o.at(0, 3) = -(r + l) / (r - l);
-  o.at(1, 3) = -(t + b) / (t - b);
-  o.at(2, 3) = -(f + n) / (f - n);
-  return o;
-}
-
 Matrix4x4 Matrix4x4::operator*(const Matrix4x4& o) const {
   Matrix4x4 r;
   for (int c = 0; c < 4; ++c)
@@ -218,12 +182,6 @@ Vector3 Matrix4x4::MultiplyPoint3x4(Vector3 p) const {
   return {at(0, 0) * p.x + at(0, 1) * p.y + at(0, 2) * p.z + at(0, 3),
           at(1, 0) * p.x + at(1, 1) * p.y + at(1, 2) * p.z + at(1, 3),
           at(2, 0) * p.x + at(2, 1) * p.y + at(2, 2) * p.z + at(2, 3)};
-}
-
-Vector3 Matrix4x4::MultiplyPoint(Vector3 p) const {
-  Vector3 v = MultiplyPoint3x4(p);
-  float w = at(3, 0) * p.x + at(3, 1) * p.y + at(3, 2) * p.z + at(3, 3);
-  return std::abs(w) > 1e-12f ? v / w : v;
 }
 
 Vector3 Matrix4x4::MultiplyVector(Vector3 v) const {
@@ -270,27 +228,6 @@ Matrix4x4 Matrix4x4::inverse() const {
   float* o = &r.m[0][0];
   for (int i = 0; i < 16; ++i) o[i] = inv[i] * invDet;
   return r;
-}
-
-float Mathf::SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime,
-                        float maxSpeed) {
-  smoothTime = std::max(0.0001f, smoothTime);
-  float omega = 2.0f / smoothTime;
-  float x = omega * deltaTime;
-  float e = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
-  float change = current - target;
-  float original = target;
-  float maxChange = maxSpeed * smoothTime;
-  change = Clamp(change, -maxChange, maxChange);
-  target = current - change;
-  float temp = (velocity + omega * change) * deltaTime;
-  velocity = (velocity - omega * temp) * e;
-  float out = target + (change + temp) * e;
-  if ((original - current > 0.0f) == (out > original)) {
-    out = original;
-    velocity = (out - original) / deltaTime;
-  }
-  return out;
 }
 
 }  // namespace pl

@@ -87,8 +87,6 @@ struct Vector3 {
   static Vector3 ProjectOnPlane(Vector3 v, Vector3 planeNormal) { return v - Project(v, planeNormal); }
   // Unsigned angle in degrees between two directions.
   static float Angle(Vector3 a, Vector3 b);
-  static Vector3 MoveTowards(Vector3 current, Vector3 target, float maxDelta);
-  static Vector3 ClampMagnitude(Vector3 v, float maxLength);
   static Vector3 Min(Vector3 a, Vector3 b) { return {std::min(a.x, b.x), std::min(a.y, b.y), std::min(a.z, b.z)}; }
   static Vector3 Max(Vector3 a, Vector3 b) { return {std::max(a.x, b.x), std::max(a.y, b.y), std::max(a.z, b.z)}; }
 
@@ -152,8 +150,6 @@ struct Quaternion {
   static float Angle(Quaternion a, Quaternion b);
   static Quaternion Slerp(Quaternion a, Quaternion b, float t);
   static Quaternion SlerpUnclamped(Quaternion a, Quaternion b, float t);
-  static Quaternion Lerp(Quaternion a, Quaternion b, float t);
-  static Quaternion RotateTowards(Quaternion from, Quaternion to, float maxDegrees);
   static Quaternion Normalize(Quaternion q);
 
   // Euler reading in degrees, each in [0, 360).
@@ -174,11 +170,9 @@ struct Matrix4x4 {
   static Matrix4x4 TRS(Vector3 t, Quaternion r, Vector3 s);
   static Matrix4x4 Translate(Vector3 t);
   static Matrix4x4 Scale(Vector3 s);
-  static Matrix4x4 Ortho(float left, float right, float bottom, float top, float zNear, float zFar);
   float& at(int row, int col) { return m[col][row]; }
   float at(int row, int col) const { return m[col][row]; }
   Matrix4x4 operator*(const Matrix4x4& o) const;
-  Vector3 MultiplyPoint(Vector3 p) const;
   Vector3 MultiplyPoint3x4(Vector3 p) const;
   Vector3 MultiplyVector(Vector3 v) const;
   Vector4 operator*(Vector4 v) const;
@@ -265,8 +259,6 @@ struct Mathf {
     t = -2.0f * t * t * t + 3.0f * t * t;
     return to * t + from * (1.0f - t);
   }
-  static float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime,
-                          float maxSpeed = Infinity);
   // The remainder with the sign of the dividend (C's fmod).
   static float Fmod(float a, float b) { return std::fmod(a, b); }
   static float Sign(float v) { return v >= 0.0f ? 1.0f : -1.0f; }

@@ -23,7 +23,6 @@ void ReportObject::Set(const std::string& k, bool v) { impl_->json[k] = v; }
 void ReportObject::Set(const std::string& k, const std::string& v) { impl_->json[k] = v; }
 void ReportObject::Set(const std::string& k, Vector3 v) { impl_->json[k] = {v.x, v.y, v.z}; }
 void ReportObject::Set(const std::string& k, const std::vector<int>& v) { impl_->json[k] = v; }
-void ReportObject::Set(const std::string& k, const std::vector<float>& v) { impl_->json[k] = v; }
 void ReportObject::Set(const std::string& k, const std::vector<std::string>& v) { impl_->json[k] = v; }
 
 ReportObject& ReportObject::Object(const std::string& key) {

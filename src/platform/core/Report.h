@@ -25,7 +25,6 @@ class ReportObject {
   void Set(const std::string& key, const char* v) { Set(key, std::string(v)); }
   void Set(const std::string& key, Vector3 v);
   void Set(const std::string& key, const std::vector<int>& v);
-  void Set(const std::string& key, const std::vector<float>& v);
   void Set(const std::string& key, const std::vector<std::string>& v);
   // A nested object, created on first use.
   ReportObject& Object(const std::string& key);

@@ -1,6 +1,8 @@
 #include "platform/core/SceneData.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <nlohmann/json.hpp>
 
 #include "platform/core/SceneBuild.h"
@@ -16,6 +18,7 @@ ComponentData::ComponentData(std::shared_ptr<const DataNode> node, std::string w
 ComponentData::~ComponentData() = default;
 
 bool ComponentData::Has(const std::string& field) const {
+  Note(field, "optional, read when present", "");
   return node_ && node_->value.is_object() && node_->value.contains(field);
 }
 
@@ -34,6 +37,46 @@ struct ComponentDataAccess {
 
 void ComponentData::Ignore(const std::string& field) { Field(field); }
 
+void ComponentData::NoteText(const std::string& field, const char* kind, std::string value) const {
+  fieldObserver({where_, field, kind, std::move(value)});
+}
+
+namespace {
+// Floats as written in scene data: 0.6, not 0.6000000238418579.
+json F(float v) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%.7g", static_cast<double>(v));
+  return std::strtod(buf, nullptr);
+}
+json ToJson(bool v) { return v; }
+json ToJson(int v) { return v; }
+json ToJson(float v) { return F(v); }
+json ToJson(double v) { return v; }
+json ToJson(const std::string& v) { return v; }
+json ToJson(Vector2 v) { return {F(v.x), F(v.y)}; }
+json ToJson(Vector3 v) { return {F(v.x), F(v.y), F(v.z)}; }
+json ToJson(const Quaternion& q) { return ToJson(q.eulerAngles()); }
+json ToJson(const Color& c) { return {F(c.r), F(c.g), F(c.b), F(c.a)}; }
+json ToJson(const Rect& r) { return {F(r.x), F(r.y), F(r.width), F(r.height)}; }
+json ToJson(const std::vector<float>& v) {
+  json a = json::array();
+  for (float e : v) a.push_back(F(e));
+  return a;
+}
+json ToJson(const std::vector<Vector3>& v) {
+  json a = json::array();
+  for (Vector3 e : v) a.push_back(ToJson(e));
+  return a;
+}
+json ToJson(const std::vector<int>& v) { return v; }
+json ToJson(const std::vector<std::string>& v) { return v; }
+}  // namespace
+
+template <class T>
+std::string ComponentData::ToJsonText(const T& value) {
+  return ToJson(value).dump();
+}
+
 std::vector<std::string> ComponentData::Unread() const {
   std::vector<std::string> out;
   if (!node_ || !node_->value.is_object()) return out;
@@ -50,6 +93,7 @@ float Num(const ComponentData& d, const std::string& field, const json& v) {
 }  // namespace
 
 void ComponentData::Read(const std::string& field, bool& out) {
+  Note(field, "bool", out);
   const json* n = Field(field);
   if (!n) return;
   if (!(*n).is_boolean()) Fail(field, "expected true or false");
@@ -57,6 +101,7 @@ void ComponentData::Read(const std::string& field, bool& out) {
 }
 
 void ComponentData::Read(const std::string& field, int& out) {
+  Note(field, "whole number", out);
   const json* n = Field(field);
   if (!n) return;
   const json& v = (*n);
@@ -70,12 +115,14 @@ void ComponentData::Read(const std::string& field, int& out) {
 }
 
 void ComponentData::Read(const std::string& field, float& out) {
+  Note(field, "number", out);
   const json* n = Field(field);
   if (!n) return;
   out = Num(*this, field, (*n));
 }
 
 void ComponentData::Read(const std::string& field, double& out) {
+  Note(field, "number", out);
   const json* n = Field(field);
   if (!n) return;
   if (!(*n).is_number()) Fail(field, "expected a number");
@@ -83,6 +130,7 @@ void ComponentData::Read(const std::string& field, double& out) {
 }
 
 void ComponentData::Read(const std::string& field, std::string& out) {
+  Note(field, "text", out);
   const json* n = Field(field);
   if (!n) return;
   if (!(*n).is_string()) Fail(field, "expected a text");
@@ -101,6 +149,7 @@ std::vector<float> Floats(const ComponentData& d, const std::string& field, cons
 }  // namespace
 
 void ComponentData::Read(const std::string& field, Vector2& out) {
+  Note(field, "[x, y]", out);
   if (const json* n = Field(field)) {
     auto f = Floats(*this, field, (*n), 2, 2);
     out = {f[0], f[1]};
@@ -108,6 +157,7 @@ void ComponentData::Read(const std::string& field, Vector2& out) {
 }
 
 void ComponentData::Read(const std::string& field, Vector3& out) {
+  Note(field, "[x, y, z]", out);
   if (const json* n = Field(field)) {
     auto f = Floats(*this, field, (*n), 3, 3);
     out = {f[0], f[1], f[2]};
@@ -115,6 +165,7 @@ void ComponentData::Read(const std::string& field, Vector3& out) {
 }
 
 void ComponentData::Read(const std::string& field, Quaternion& out) {
+  Note(field, "Euler degrees [x, y, z]", out);
   if (const json* n = Field(field)) {
     auto f = Floats(*this, field, (*n), 3, 3);
     out = Quaternion::Euler(f[0], f[1], f[2]);
@@ -122,6 +173,7 @@ void ComponentData::Read(const std::string& field, Quaternion& out) {
 }
 
 void ComponentData::Read(const std::string& field, Rect& out) {
+  Note(field, "[x, y, width, height]", out);
   if (const json* n = Field(field)) {
     auto f = Floats(*this, field, (*n), 4, 4);
     out = {f[0], f[1], f[2], f[3]};
@@ -149,6 +201,7 @@ bool ParseHexColor(const std::string& s, Color& out) {
 }
 
 void ComponentData::Read(const std::string& field, Color& out) {
+  Note(field, "colour", out);
   const json* n = Field(field);
   if (!n) return;
   if ((*n).is_string()) {
@@ -160,6 +213,7 @@ void ComponentData::Read(const std::string& field, Color& out) {
 }
 
 void ComponentData::Read(const std::string& field, std::vector<int>& out) {
+  Note(field, "whole numbers", out);
   const json* n = Field(field);
   if (!n) return;
   if (!(*n).is_array()) Fail(field, "expected an array of whole numbers");
@@ -171,6 +225,7 @@ void ComponentData::Read(const std::string& field, std::vector<int>& out) {
 }
 
 void ComponentData::Read(const std::string& field, std::vector<float>& out) {
+  Note(field, "numbers", out);
   const json* n = Field(field);
   if (!n) return;
   if (!(*n).is_array()) Fail(field, "expected an array of numbers");
@@ -179,6 +234,7 @@ void ComponentData::Read(const std::string& field, std::vector<float>& out) {
 }
 
 void ComponentData::Read(const std::string& field, std::vector<std::string>& out) {
+  Note(field, "texts", out);
   const json* n = Field(field);
   if (!n) return;
   if (!(*n).is_array()) Fail(field, "expected an array of texts");
@@ -190,6 +246,7 @@ void ComponentData::Read(const std::string& field, std::vector<std::string>& out
 }
 
 void ComponentData::Read(const std::string& field, std::vector<Vector3>& out) {
+  Note(field, "[x, y, z] list", out);
   const json* n = Field(field);
   if (!n) return;
   if (!(*n).is_array()) Fail(field, "expected an array of [x, y, z]");
@@ -201,6 +258,7 @@ void ComponentData::Read(const std::string& field, std::vector<Vector3>& out) {
 }
 
 void ComponentData::Read(const std::string& field, Template& out) {
+  Note(field, "template name", "");
   std::string name;
   Read(field, name);
   if (name.empty()) return;
@@ -210,6 +268,7 @@ void ComponentData::Read(const std::string& field, Template& out) {
 }
 
 void ComponentData::ReadRef(const std::string& field, Ref<GameObject>& out) {
+  Note(field, "object", "");
   ReadObjectRef(field, [&out](GameObject* g) { out = g; });
 }
 
@@ -236,6 +295,7 @@ void ComponentData::ReadObjectRefAt(const std::string& field, size_t i, std::fun
 }
 
 ComponentData ComponentData::Child(const std::string& field) {
+  Note(field, "object of fields", "");
   const json* n = Field(field);
   if (n && !(*n).is_object()) Fail(field, "expected an object");
   auto sub = n ? node_->Sub(*n) : std::make_shared<DataNode>(json::object());
@@ -243,6 +303,7 @@ ComponentData ComponentData::Child(const std::string& field) {
 }
 
 size_t ComponentData::ArraySize(const std::string& field) {
+  Note(field, "array", "");
   const json* n = Field(field);
   if (!n) return 0;
   if (!(*n).is_array()) Fail(field, "expected an array");

@@ -66,6 +66,7 @@ class ComponentData {
   void ReadRef(const std::string& field, Ref<GameObject>& out);
   template <class T>
   void ReadRef(const std::string& field, Ref<T>& out) {
+    Note(field, "object", "");
     ReadObjectRef(field, [&out, field, this](GameObject* g) {
       T* c = g ? g->GetComponent<T>() : nullptr;
       if (g && !c) Fail(field, "object '" + g->name + "' has no component of the required type");
@@ -74,6 +75,7 @@ class ComponentData {
   }
   template <class T>
   void ReadRefs(const std::string& field, std::vector<Ref<T>>& out) {
+    Note(field, "objects", "");
     size_t n = ArraySize(field);
     out.assign(n, Ref<T>());
     for (size_t i = 0; i < n; ++i) {
@@ -94,6 +96,15 @@ class ComponentData {
   size_t ArraySize(const std::string& field);
   ComponentData Element(const std::string& field, size_t index);
 
+  // While set, every read reports its field (`where` names the nesting), the
+  // kind of value it takes and the value it leaves in place as JSON: the
+  // default, when the data has no such field. tools/list_components lists the
+  // fields of every component type this way.
+  struct FieldNote {
+    std::string where, field, kind, value;
+  };
+  static inline std::function<void(const FieldNote&)> fieldObserver;
+
   // Marks a field as read without reading it (fields a component ignores).
   void Ignore(const std::string& field);
   // Throws SceneError naming this place and `field`.
@@ -105,6 +116,14 @@ class ComponentData {
 
  private:
   friend struct ComponentDataAccess;
+  template <class T>
+  void Note(const std::string& field, const char* kind, const T& value) const {
+    if (fieldObserver) NoteText(field, kind, ToJsonText(value));
+  }
+  void NoteText(const std::string& field, const char* kind, std::string value) const;
+  static std::string ToJsonText(const char* text) { return text; }
+  template <class T>
+  static std::string ToJsonText(const T& value);
   void ReadObjectRef(const std::string& field, std::function<void(GameObject*)> set);
   void ReadObjectRefAt(const std::string& field, size_t i, std::function<void(GameObject*)> set);
 

@@ -184,11 +184,6 @@ GameObject* SceneManager::Instantiate(GameObject& original, Vector3 position, Qu
   return Instantiate(Template(original.sourceData(), original.sourceFile()), position, rotation, parent);
 }
 
-GameObject* SceneManager::Instantiate(GameObject& original, Transform* parent) {
-  if (!original.sourceData()) return nullptr;
-  return Instantiate(Template(original.sourceData(), original.sourceFile()), parent);
-}
-
 SceneManager& Scenes() { return Runtime::Current().scenes(); }
 GameObject* Instantiate(const Template& t, Vector3 position, Quaternion rotation, Transform* parent) {
   return Scenes().Instantiate(t, position, rotation, parent);

@@ -60,7 +60,6 @@ class SceneManager {
   // Copies an object as it was built from its data (objects made in code
   // have none and cannot be copied: null).
   GameObject* Instantiate(GameObject& original, Vector3 position, Quaternion rotation, Transform* parent = nullptr);
-  GameObject* Instantiate(GameObject& original, Transform* parent = nullptr);
 
  private:
   bool Build(const std::string& name, const std::string& text, const std::string& file);

@@ -63,26 +63,6 @@ Transform* Transform::root() {
   return t;
 }
 
-bool Transform::IsChildOf(const Transform& other) const {
-  for (const Transform* t = this; t; t = t->parent_)
-    if (t == &other) return true;
-  return false;
-}
-
-int Transform::GetSiblingIndex() const {
-  if (!parent_) return 0;
-  auto& sib = parent_->children_;
-  return static_cast<int>(std::find(sib.begin(), sib.end(), this) - sib.begin());
-}
-
-void Transform::SetSiblingIndex(int index) {
-  if (!parent_) return;
-  auto& sib = parent_->children_;
-  sib.erase(std::remove(sib.begin(), sib.end(), this), sib.end());
-  index = std::clamp(index, 0, static_cast<int>(sib.size()));
-  sib.insert(sib.begin() + index, this);
-}
-
 void Transform::setLocalPosition(Vector3 p) {
   localPosition_ = p;
   MarkDirty();

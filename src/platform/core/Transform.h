@@ -26,9 +26,6 @@ class Transform {
   // Child (or deeper, "A/B/C") by name, including inactive ones.
   Transform* Find(std::string_view path) const;
   Transform* root();
-  bool IsChildOf(const Transform& other) const;
-  int GetSiblingIndex() const;
-  void SetSiblingIndex(int index);
 
   Vector3 localPosition() const { return localPosition_; }
   Quaternion localRotation() const { return localRotation_; }

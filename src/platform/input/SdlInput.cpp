@@ -138,7 +138,6 @@ SdlInput::~SdlInput() {
 }
 
 int SdlInput::activePad() const { return impl_->active; }
-int SdlInput::padCount() const { return static_cast<int>(impl_->pads.size()); }
 
 void SdlInput::BeginFrame() {
   auto& f = impl_->fingers;

@@ -43,7 +43,6 @@ class SdlInput {
 
   // The SDL instance id of the active pad, -1 for the null pad.
   int activePad() const;
-  int padCount() const;
 
  private:
   struct Impl;

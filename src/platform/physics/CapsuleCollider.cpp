@@ -19,11 +19,6 @@ void CapsuleCollider::setHeight(float h) {
   ShapeChanged();
 }
 
-void CapsuleCollider::setDirection(int axis) {
-  direction_ = axis < 0 ? 0 : (axis > 2 ? 2 : axis);
-  ShapeChanged();
-}
-
 ColliderShape CapsuleCollider::shape() const {
   ColliderShape s;
   s.kind = ColliderShape::Kind::Capsule;

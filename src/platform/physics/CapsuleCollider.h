@@ -14,7 +14,6 @@ class CapsuleCollider : public Collider {
   float height() const { return height_; }
   void setHeight(float h);
   int direction() const { return direction_; }
-  void setDirection(int axis);
 
   ColliderShape shape() const override;
   void Configure(ComponentData& d) override;

@@ -53,11 +53,6 @@ void Collider::setFriction(float f) {
   if (world_) world_->ColliderChanged(*this, false);
 }
 
-void Collider::setBounciness(float b) {
-  bounciness_ = Mathf::Clamp01(b);
-  if (world_) world_->ColliderChanged(*this, false);
-}
-
 void Collider::ShapeChanged() {
   if (world_)
     world_->ColliderChanged(*this, true);

@@ -45,7 +45,6 @@ class Collider : public Component {
   float friction() const { return friction_; }
   void setFriction(float f);
   float bounciness() const { return bounciness_; }
-  void setBounciness(float b);
 
   // World-space box around the collider, as placed now.
   Bounds bounds() const;

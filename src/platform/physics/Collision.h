@@ -28,7 +28,6 @@ struct Collision {
   // which they met (units per second; a static side counts as still).
   Vector3 relativeVelocity;
   std::vector<ContactPoint> contacts;
-  Transform* transform() const;
 };
 
 }  // namespace pl

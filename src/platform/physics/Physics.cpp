@@ -31,17 +31,4 @@ bool Physics::GetIgnoreLayerCollision(int layer1, int layer2) {
   return w && w->GetIgnoreLayerCollision(layer1, layer2);
 }
 
-Vector3 Physics::gravity() {
-  PhysicsWorld* w = PhysicsWorld::Current();
-  return w ? w->gravity() : Vector3{0, -9.81f, 0};
-}
-
-void Physics::setGravity(Vector3 g) {
-  if (PhysicsWorld* w = PhysicsWorld::Current()) w->setGravity(g);
-}
-
-Transform* RaycastHit::transform() const { return gameObject ? &gameObject->transform() : nullptr; }
-
-Transform* Collision::transform() const { return gameObject ? &gameObject->transform() : nullptr; }
-
 }  // namespace pl

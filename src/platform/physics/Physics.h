@@ -29,9 +29,6 @@ class Physics {
   // Layer collision matrix: every pair of layers collides unless set otherwise.
   static void IgnoreLayerCollision(int layer1, int layer2, bool ignore = true);
   static bool GetIgnoreLayerCollision(int layer1, int layer2);
-
-  static Vector3 gravity();
-  static void setGravity(Vector3 g);
 };
 
 }  // namespace pl

@@ -16,7 +16,6 @@ struct RaycastHit {
   Collider* collider = nullptr;
   GameObject* gameObject = nullptr;
   Rigidbody* rigidbody = nullptr;  // the hit collider's body, if it has one
-  Transform* transform() const;
 };
 
 }  // namespace pl

@@ -93,11 +93,6 @@ Vector3 Rigidbody::angularVelocity() const {
   return bullet_ ? FromBt(bullet_->body()->getAngularVelocity()) : angularVelocity_;
 }
 
-void Rigidbody::setAngularVelocity(Vector3 w) {
-  angularVelocity_ = w;
-  if (bullet_) bullet_->body()->setAngularVelocity(ToBt(w));
-}
-
 Vector3 Rigidbody::position() const { return bullet_ ? bullet_->position() : transform().position(); }
 
 Quaternion Rigidbody::rotation() const { return bullet_ ? bullet_->rotation() : transform().rotation(); }

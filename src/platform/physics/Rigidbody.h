@@ -57,7 +57,6 @@ class Rigidbody : public Component {
   Vector3 velocity() const;
   void setVelocity(Vector3 v);
   Vector3 angularVelocity() const;
-  void setAngularVelocity(Vector3 w);
 
   // The body's pose (the object's origin). Setting them teleports the body
   // and its transform at once; the velocity stays.

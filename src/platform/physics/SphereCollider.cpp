@@ -4,11 +4,6 @@
 
 namespace pl {
 
-void SphereCollider::setCenter(Vector3 c) {
-  center_ = c;
-  ShapeChanged();
-}
-
 void SphereCollider::setRadius(float r) {
   radius_ = r;
   ShapeChanged();

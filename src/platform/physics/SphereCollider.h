@@ -8,7 +8,6 @@ namespace pl {
 class SphereCollider : public Collider {
  public:
   Vector3 center() const { return center_; }
-  void setCenter(Vector3 c);
   float radius() const { return radius_; }
   void setRadius(float r);
 

@@ -36,6 +36,8 @@ struct CameraPass {
 class RenderBackend {
  public:
   virtual ~RenderBackend() = default;
+  // False for the backend of a run without a window (NullRenderBackend).
+  virtual bool drawsFrames() const { return true; }
   // Start of the frame: the drawable size in pixels.
   virtual void BeginFrame(int width, int height, RenderStats& stats) = 0;
   virtual void DrawCamera(const CameraPass& pass, RenderStats& stats) = 0;

@@ -7,6 +7,7 @@
 #include "platform/render/Light.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/NullRenderBackend.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/TextMesh.h"
@@ -27,7 +28,7 @@ void RenderModule::Register(ComponentRegistry& r) {
 
 bool RenderModule::Install(Runtime& runtime, const EngineOptions& options) {
   if (options.headless) {
-    runtime.Install(std::make_unique<RenderSystem>(nullptr));
+    runtime.Install(std::make_unique<RenderSystem>(std::make_unique<NullRenderBackend>()));
     return true;
   }
   std::string error;

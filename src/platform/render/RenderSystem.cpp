@@ -9,6 +9,7 @@
 #include "platform/render/GUI.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/NullRenderBackend.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/StaticBatcher.h"
 #include "platform/render/TextMesh.h"
@@ -30,7 +31,8 @@ bool IsStatic(const Renderer* r) {
 }  // namespace
 
 RenderSystem::RenderSystem(std::unique_ptr<RenderBackend> backend)
-    : backend_(std::move(backend)), statics_(std::make_unique<StaticBatcher>()) {}
+    : backend_(backend ? std::move(backend) : std::make_unique<NullRenderBackend>()),
+      statics_(std::make_unique<StaticBatcher>()) {}
 
 RenderSystem::~RenderSystem() = default;
 
@@ -74,7 +76,7 @@ void RenderSystem::Render() {
   canvas_.Clear();
   gui_.clear();
   GUI::ResetState();
-  if (!backend_) return;
+  if (!drawing()) return;
   stats_ = {};
   Runtime& rt = Runtime::Current();
   backend_->BeginFrame(rt.screenWidth(), rt.screenHeight(), stats_);
@@ -129,7 +131,7 @@ void RenderSystem::Render() {
 }
 
 void RenderSystem::Present() {
-  if (!backend_) return;
+  if (!drawing()) return;
   backend_->DrawSprites(canvas_, stats_);
   if (gui_.empty()) return;
   // Higher depth first, so lower depth ends on top; ties keep call order.

@@ -31,18 +31,18 @@ class Texture;
 
 class RenderSystem : public Service {
  public:
-  // backend null = headless.
+  // A null backend is taken as the NullRenderBackend (headless).
   explicit RenderSystem(std::unique_ptr<RenderBackend> backend);
   ~RenderSystem() override;
 
   // The running one, or null.
   static RenderSystem* Get();
 
-  bool drawing() const { return backend_ != nullptr; }
+  bool drawing() const { return backend_->drawsFrames(); }
   RenderSettings& settings() { return settings_; }
   SpriteBatch& canvas() { return canvas_; }
   const RenderStats& lastFrame() const { return stats_; }
-  RenderBackend* backend() const { return backend_.get(); }
+  RenderBackend* backend() const { return backend_.get(); }  // never null
 
   // The renderers `camera` draws this frame (enabled, in its mask, within
   // its layer's cull distance, inside its view), static ones included

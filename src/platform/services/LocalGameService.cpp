@@ -14,6 +14,9 @@ namespace pl {
 
 namespace {
 
+// The name of score row s's player (its id when the player is unknown).
+#define PL_PLAYER_NAME "COALESCE((SELECT name FROM players WHERE id = s.player), s.player)"
+
 using Statement = SqliteStatement;
 using ResetAtEnd = SqliteStatement::Scope;
 
@@ -56,12 +59,15 @@ struct LocalGameService::Impl {
     progressGet = Statement(db, "SELECT percent, completed FROM achievements WHERE id = ?1");
     progressPut = Statement(db, "INSERT OR REPLACE INTO achievements(id, percent, completed, date) VALUES(?1, ?2, ?3, ?4)");
     boards = Statement(db, "SELECT board FROM best_scores UNION SELECT board FROM recent_scores ORDER BY 1");
+    // Scores are kept by player id and read with the player's name.
     top = Statement(db,
-                    "SELECT player, score, date FROM (SELECT player, score, date FROM recent_scores WHERE board = ?1 "
-                    "UNION SELECT player, score, date FROM best_scores WHERE board = ?1) "
-                    "ORDER BY score DESC, date ASC LIMIT ?2");
-    recent = Statement(db, "SELECT player, score, date FROM recent_scores WHERE board = ?1 ORDER BY seq DESC LIMIT ?2");
-    best = Statement(db, "SELECT player, score, date FROM best_scores WHERE board = ?1 ORDER BY score DESC, date ASC LIMIT 1");
+                    "SELECT " PL_PLAYER_NAME ", s.score, s.date FROM (SELECT player, score, date FROM recent_scores "
+                    "WHERE board = ?1 UNION SELECT player, score, date FROM best_scores WHERE board = ?1) s "
+                    "ORDER BY s.score DESC, s.date ASC LIMIT ?2");
+    recent = Statement(db, "SELECT " PL_PLAYER_NAME ", s.score, s.date FROM recent_scores s WHERE board = ?1 "
+                           "ORDER BY seq DESC LIMIT ?2");
+    best = Statement(db, "SELECT " PL_PLAYER_NAME ", s.score, s.date FROM best_scores s WHERE board = ?1 "
+                         "ORDER BY s.score DESC, s.date ASC LIMIT 1");
     achievements = Statement(db, "SELECT id, percent, completed, date FROM achievements ORDER BY id");
     achievement = Statement(db, "SELECT id, percent, completed, date FROM achievements WHERE id = ?1");
     begin = Statement(db, "BEGIN IMMEDIATE");

@@ -74,34 +74,6 @@ void RectTransform::setAnchoredPosition(Vector2 v) {
   ApplyLayout();
 }
 
-Vector2 RectTransform::offsetMin() const {
-  Vector2 ap = anchoredPosition();
-  return {ap.x - sizeDelta_.x * pivot_.x, ap.y - sizeDelta_.y * pivot_.y};
-}
-Vector2 RectTransform::offsetMax() const {
-  Vector2 ap = anchoredPosition();
-  return {ap.x + sizeDelta_.x * (1 - pivot_.x), ap.y + sizeDelta_.y * (1 - pivot_.y)};
-}
-void RectTransform::setOffsetMin(Vector2 v) {
-  Vector2 mx = offsetMax();
-  sizeDelta_ = mx - v;
-  setAnchoredPosition({v.x + sizeDelta_.x * pivot_.x, v.y + sizeDelta_.y * pivot_.y});
-}
-void RectTransform::setOffsetMax(Vector2 v) {
-  Vector2 mn = offsetMin();
-  sizeDelta_ = v - mn;
-  setAnchoredPosition({mn.x + sizeDelta_.x * pivot_.x, mn.y + sizeDelta_.y * pivot_.y});
-}
-
-void RectTransform::SetSizeWithCurrentAnchors(int axis, float size) {
-  Rect pr = ParentRect(*this);
-  if (axis == 0)
-    sizeDelta_.x = size - (anchorMax_.x - anchorMin_.x) * pr.width;
-  else
-    sizeDelta_.y = size - (anchorMax_.y - anchorMin_.y) * pr.height;
-  ApplyLayout();
-}
-
 void RectTransform::GetWorldCorners(Vector3 out[4]) const {
   Rect r = rect();
   const Transform& t = transform();

@@ -30,13 +30,6 @@ class RectTransform : public Component {
   void setPivot(Vector2 v);
   void setSizeDelta(Vector2 v);
   void setAnchoredPosition(Vector2 v);
-  // Offsets of the lower-left and upper-right corners from their anchors.
-  Vector2 offsetMin() const;
-  Vector2 offsetMax() const;
-  void setOffsetMin(Vector2 v);
-  void setOffsetMax(Vector2 v);
-  // Sets the size along one axis (0 = horizontal, 1 = vertical) whatever the anchors.
-  void SetSizeWithCurrentAnchors(int axis, float size);
 
   // The rectangle in local coordinates, relative to the pivot (x, y = the
   // lower-left corner). Computed from the parents' rectangles now.

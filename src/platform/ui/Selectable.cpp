@@ -13,10 +13,6 @@ bool Selectable::IsInteractable() const { return interactable_ && isActiveAndEna
 
 RectTransform* Selectable::rectTransform() const { return GetComponent<RectTransform>(); }
 
-void Selectable::Select() {
-  if (EventSystem* es = EventSystem::current()) es->SetSelectedGameObject(&gameObject());
-}
-
 void Selectable::UpdateTint() {
   Graphic* g = targetGraphic.get();
   if (!g) return;

@@ -29,8 +29,6 @@ class Selectable : public Component {
   Color disabledColor{0.78f, 0.78f, 0.78f, 0.5f};
   Ref<Graphic> targetGraphic;
 
-  // Gives this object the focus of the current event system.
-  void Select();
   RectTransform* rectTransform() const;
 
   // The event system calls these.

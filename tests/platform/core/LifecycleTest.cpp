@@ -1,6 +1,7 @@
 // The order of lifecycle steps, messages, destroys and persistence.
 #include <gtest/gtest.h>
 
+#include "platform/core/Coroutine.h"
 #include "platform/core/SceneData.h"
 #include "support/TestRuntime.h"
 
@@ -10,11 +11,16 @@ using pltest::TestRuntime;
 
 std::vector<std::string>* gTrace = nullptr;
 
-// Records every lifecycle step it receives as "name:Step".
+// Records every lifecycle step it receives as "name:Step"; with "sequence"
+// it also starts a timed sequence at Start that notes each of its frames.
 class Tracer : public pl::Component {
  public:
   std::string tag = "?";
-  void Configure(pl::ComponentData& d) override { d.Read("tag", tag); }
+  bool sequence = false;
+  void Configure(pl::ComponentData& d) override {
+    d.Read("tag", tag);
+    d.Read("sequence", sequence);
+  }
   void Note(const char* step) {
     if (gTrace) gTrace->push_back(tag + ":" + step);
   }
@@ -23,7 +29,16 @@ class Tracer : public pl::Component {
     OnMessage("Ping", [this](const pl::Message& m) { Note(("Ping" + m.asString()).c_str()); });
   }
   void OnEnable() override { Note("OnEnable"); }
-  void Start() override { Note("Start"); }
+  void Start() override {
+    Note("Start");
+    if (sequence) StartCoroutine(EveryFrame());
+  }
+  pl::Coroutine EveryFrame() {
+    for (;;) {
+      Note("Sequence");
+      co_await pl::NextFrame{};
+    }
+  }
   void FixedUpdate() override { Note("FixedUpdate"); }
   void Update() override { Note("Update"); }
   void LateUpdate() override { Note("LateUpdate"); }
@@ -52,19 +67,17 @@ class LifecycleTest : public ::testing::Test {
 
 TEST_F(LifecycleTest, SceneLoadWakesInFileOrderThenNotifiesThenStartsBeforeFirstFrame) {
   rt.Scene(R"({"objects": [
-    {"name": "A", "components": [{"type": "Tracer", "tag": "a"}]},
+    {"name": "A", "components": [{"type": "Tracer", "tag": "a", "sequence": true}]},
     {"name": "B", "components": [{"type": "Tracer", "tag": "b"}],
      "children": [{"name": "C", "active": false, "components": [{"type": "Tracer", "tag": "c"}]}]}
   ]})");
   EXPECT_EQ(Take(), (std::vector<std::string>{"a:Awake", "a:OnEnable", "b:Awake", "b:OnEnable", "loaded:test"}));
-  rt.Frames(1);  // 1/60 s: no physics step yet
-  EXPECT_EQ(Take(), (std::vector<std::string>{"a:Start", "b:Start", "a:Update", "b:Update", "a:LateUpdate",
-                                              "b:LateUpdate"}));
-  rt.Frames(1);  // 2/60 s: one physics step, before Update
-  auto t = Take();
-  ASSERT_GE(t.size(), 2u);
-  EXPECT_EQ(t[0], "a:FixedUpdate");
-  EXPECT_EQ(t[1], "b:FixedUpdate");
+  rt.Frames(1);  // 1/60 s: no physics step yet; a sequence runs to its first wait at once
+  EXPECT_EQ(Take(), (std::vector<std::string>{"a:Start", "a:Sequence", "b:Start", "a:Update", "b:Update",
+                                              "a:LateUpdate", "b:LateUpdate"}));
+  rt.Frames(1);  // 2/60 s: one physics step before Update; sequences resume between Update and LateUpdate
+  EXPECT_EQ(Take(), (std::vector<std::string>{"a:FixedUpdate", "b:FixedUpdate", "a:Update", "b:Update", "a:Sequence",
+                                              "a:LateUpdate", "b:LateUpdate"}));
   // An inactive child wakes when it is first activated.
   rt.runtime.world().Find("B")->transform().Find("C")->gameObject().SetActive(true);
   EXPECT_EQ(Take(), (std::vector<std::string>{"c:Awake", "c:OnEnable"}));

@@ -9,7 +9,7 @@
 #include <iterator>
 #include <set>
 
-#include "game/GameModule.h"
+#include "app/GameModule.h"
 #include "platform/app/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"

@@ -20,6 +20,8 @@
 #include "platform/video/ffmpeg/FfmpegVideoBackend.h"
 #include "promo/PromoVideos.h"
 
+using powderline::PromoVideos;
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -40,7 +42,6 @@ std::string PromoObjects() {
 class ExtraTimeRoad : public GameFixture {
  protected:
   void SetUp() override {
-    PromoVideos::ResetForTests();
     clips.Write();
     std::ofstream(clips.root / "video/road_promos.json") << R"({"ads": [{"name": "pattern", "videoClip": "pattern"}]})";
     fs::create_directories(clips.root / "scenes");
@@ -59,10 +60,6 @@ class ExtraTimeRoad : public GameFixture {
     Seconds(3.6);
     ASSERT_TRUE(rt->Find("Mission"));
     ASSERT_EQ(gc->status, 1);
-  }
-  void TearDown() override {
-    GameFixture::TearDown();
-    PromoVideos::ResetForTests();
   }
   void Seconds(double s) { rt->Frames(static_cast<int>(s * 60 + 0.5)); }
   // "PromoEnd/Panel/Continue": a screen, shown or hidden, and a path below it.

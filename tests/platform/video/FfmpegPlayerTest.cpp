@@ -24,6 +24,8 @@
 #include "support/TestRuntime.h"
 #include "platform/video/VideoTestClips.h"
 
+using powderline::PromoClipList;
+
 namespace {
 
 namespace fs = std::filesystem;

@@ -24,6 +24,8 @@
 #include "promo/PromoVideos.h"
 #include "support/TestRuntime.h"
 
+using powderline::PromoVideos;
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -48,7 +50,6 @@ std::string PromoScene() {
 class PromoScreensTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    PromoVideos::ResetForTests();
     clips.Write();
     std::ofstream(clips.root / "video/test_promos.json") << R"({"ads": [
       {"name": "pattern", "videoClip": "pattern", "rewardText": "Thanks for riding", "rewardURL": "https://example.com/ride",
@@ -67,7 +68,6 @@ class PromoScreensTest : public ::testing::Test {
     PromoVideos::onVideoFailed.Add([this] { events.push_back("failed"); });
     rt.Frames(1);
   }
-  void TearDown() override { PromoVideos::ResetForTests(); }
 
   // "PromoEnd/Panel/Visit": a screen (shown or hidden) and a path below it.
   pl::GameObject* At(const std::string& path) {

@@ -16,7 +16,9 @@ namespace videotest {
 
 class TestClips {
  public:
-  static std::string DataRoot() { return (std::filesystem::path(__FILE__).parent_path() / "data").string(); }
+  // By the configured source folder: the compiler cache may shorten __FILE__
+  // to a path relative to the build folder.
+  static std::string DataRoot() { return (std::filesystem::path(PL_TEST_DATA_DIR).parent_path() / "platform/video/data").string(); }
 
   void Write() {
     namespace fs = std::filesystem;

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <set>
 
-#include "game/GameModule.h"
+#include "app/GameModule.h"
 #include "platform/app/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"

@@ -1,4 +1,4 @@
-#include "game/GameModule.h"
+#include "app/GameModule.h"
 
 #include "cameras/CameraTypes.h"
 #include "course/CourseTypes.h"
