@@ -82,7 +82,7 @@ def menu_objects():
         "persistent": True,
         "components": [
             {"type": "Canvas", "sortingOrder": 0},
-            {"type": "CanvasScaler", "referenceResolution": [1920, 1080], "matchWidthOrHeight": 0.5},
+            {"type": "CanvasScaler", "referenceResolution": [1920, 1080], "screenMatchMode": "expand"},
             {"type": "MenuControl", "startMenu": "Splash", "stampLose": "lose", "stampWin": "win",
              "buttonPress": "button", "webSite": "https://powderline.example"},
         ],

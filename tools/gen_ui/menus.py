@@ -46,7 +46,7 @@ def main():
     stack = [button(n, cap, rt((600, 96)), action=act, icon=icon, first=(i == 0)) for i, (n, cap, act, icon) in
              enumerate(buttons)]
     return menu("Main", [
-        image("Shade", None, rt((760, 1080), (0, 0), (0, 0.5)), color=[0.02, 0.07, 0.15, 0.6]),
+        image("Shade", None, rt((760, 0), (0, 0), (0, 0), (0, 0), (0, 1)), color=[0.02, 0.07, 0.15, 0.6]),
         image("Logo", "ui/logo", rt((660, 165), (50, -30), (0, 1)), aspect=True),
         data_label("Summary", "scoreSummary", 32, rt((660, 50), (50, -205), (0, 1)), color=GOLD),
         vstack("Buttons", rt((600, 780), (80, -270), (0, 1)), stack, spacing=16),
@@ -93,7 +93,7 @@ def bonus():
     stack = [button(n, cap, rt((560, 120)), action=act, icon=icon, first=(i == 0)) for i, (n, cap, act, icon) in
              enumerate(cards)]
     return menu("Bonus", [
-        image("Shade", None, rt((700, 1080), (0, 0), (0, 0.5)), color=[0.02, 0.07, 0.15, 0.6]),
+        image("Shade", None, rt((700, 0), (0, 0), (0, 0), (0, 0), (0, 1)), color=[0.02, 0.07, 0.15, 0.6]),
         label("Header", "bonus", 80, rt((640, 110), (60, -40), (0, 1)), upper=True, best_fit=True),
         node("Tokens", [rt((640, 80), (60, -160), (0, 1))], [
             image("Icon", "ui/token", rt((70, 70), (0, 0), (0, 0.5))),
@@ -150,7 +150,7 @@ def grabs():
     comp = {"type": "GrabUI", "buttons": [f"{path}/Slots/{n}/Grab" for n, _, _, _ in slots],
             "change": f"{path}/Change", "assign": f"{path}/Assign"}
     return menu("Grabs", [
-        image("Shade", None, rt((1000, 1080), (0, 0), (0, 0.5)), color=[0.02, 0.07, 0.15, 0.6]),
+        image("Shade", None, rt((1000, 0), (0, 0), (0, 0), (0, 0), (0, 1)), color=[0.02, 0.07, 0.15, 0.6]),
         label("Header", "grab_slots", 72, rt((900, 110), (50, -40), (0, 1)), upper=True, best_fit=True),
         node("Slots", [rt((860, 480), (70, 20), (0, 0.5))], kids),
         node("Change", [rt((880, 90), (60, -170), (0, 1)),
@@ -185,7 +185,7 @@ def credits():
             label("Players", "credits_players", 32, rt((680, 60), (0, 40), (0.5, 0)), color=ICE, best_fit=True),
         ]),
         panel("Libraries", rt((900, 700), (440, -30)), children=[
-            label("Title", "credits_libraries", 36, rt((820, 50), (0, -50), (0.5, 1)), color=GOLD, upper=True),
+            label("Title", "credits_libraries", 36, rt((820, 50), (0, -30), (0.5, 1)), color=GOLD, upper=True),
             label("List", "credits_library_list", 24, stretch((40, 30), (-40, -90)), align="upperLeft",
                   best_fit=True, min_size=14, retain_font=True, font="english"),
         ]),
@@ -198,9 +198,9 @@ def instructions():
         dim([0.02, 0.06, 0.13, 0.7]),
         header("instructions"),
         panel("Page", rt((1400, 640), (0, 10)), extra=[{"type": "HintUI", "hintType": "instruction"}]),
-        button("PageBack", "page_back", rt((420, 110), (-360, 60), (0.5, 0)), action="InstructionsBack",
+        button("PageBack", "page_back", rt((420, 110), (-250, 60), (0.5, 0)), action="InstructionsBack",
                icon="ui/icon_arrow_left", color=SOFT),
-        button("PageNext", "page_next", rt((420, 110), (360, 60), (0.5, 0)), action="InstructionsNext",
+        button("PageNext", "page_next", rt((420, 110), (250, 60), (0.5, 0)), action="InstructionsNext",
                icon="ui/icon_arrow_right", first=True),
         back_button("Main", caption="close"),
     ])
@@ -260,11 +260,19 @@ def countdown():
                     "sounds": ["countdown3", "countdown2", "countdown1", "countdown_go"]}])
 
 
-def hud_box(name, transform, icon, text_comp, size=56):
-    return panel(name, transform, color=[0.04, 0.1, 0.2, 0.65], children=[
-        image("Icon", icon, rt((70, 70), (24, 0), (0, 0.5))),
-        plain_text("Value", size, stretch((108, 4), (-20, -4)), align="middleLeft", extra=[text_comp]),
-    ])
+def hud_box(name, transform, icon, text_comp, size=56, caption=None):
+    """A HUD panel: icon, value and, where the icon alone would not say what
+    the number is, a small caption above the value."""
+    kids = [image("Icon", icon, rt((70, 70), (24, 0), (0, 0.5)))]
+    if caption:
+        kids.append(label("Caption", caption, 24, stretch((108, 66), (-20, -6)), color=SOFT, align="middleLeft",
+                          upper=True, best_fit=True, min_size=14))
+        kids.append(plain_text("Value", size, stretch((108, 4), (-20, -38)), align="middleLeft", extra=[text_comp],
+                               best_fit=True))
+    else:
+        kids.append(plain_text("Value", size, stretch((108, 4), (-20, -4)), align="middleLeft", extra=[text_comp],
+                               best_fit=True))
+    return panel(name, transform, color=[0.04, 0.1, 0.2, 0.65], children=kids)
 
 
 def touch_pad():
@@ -289,15 +297,18 @@ def game():
     rotate_sprites = ["ui/flip_front", "ui/flip_back", "ui/spin_right", "ui/spin_left", "ui/icon_spin", "ui/icon_spin"]
     badges = ["ui/badge_x2", "ui/badge_x3", "ui/badge_x4", "ui/badge_x5", "ui/badge_x6"]
     return menu("Game", [
-        hud_box("ScoreBox", rt((360, 100), (30, -24), (0, 1)), "ui/star_full", {"type": "Score"}),
+        hud_box("ScoreBox", rt((360, 100), (30, -24), (0, 1)), "ui/star_full", {"type": "Score"}, caption="score"),
         hud_box("ClockBox", rt((300, 100), (-60, -24), (0.5, 1), (0.5, 1)), "ui/icon_clock", {"type": "RideClock"}),
         hud_box("PickupBox", rt((330, 100), (-170, -24), (1, 1)), "ui/icon_pickup",
                 {"type": "PickupGUI", "box": f"{ROOT}/Game/PickupBox"}, 46),
-        panel("Targets", rt((330, 170), (-170, -140), (1, 1)), color=[0.04, 0.1, 0.2, 0.5], children=[
-            plain_text("Lines", 36, stretch((20, 10), (-20, -10)), color=WHITE, align="middleRight",
-                       best_fit=True)],
-              extra=[{"type": "HudScoreLines", "medalClip": "medal", "scoreText": f"{ROOT}/Game/Targets/Lines"}]),
-        image("Message", "ui/panel", rt((860, 150), (0, -200), (0.5, 1), (0.5, 1)), color=[0.04, 0.1, 0.2, 0.7],
+        # Best, this run and the target, each line named by its caption on the left.
+        panel("Targets", rt((460, 170), (-100, -140), (1, 1)), color=[0.04, 0.1, 0.2, 0.5], children=[
+            # One size for both columns, so the rows line up.
+            plain_text("Captions", 30, stretch((16, 10), (-234, -10)), color=SOFT, align="middleLeft"),
+            plain_text("Lines", 30, stretch((234, 10), (-16, -10)), color=WHITE, align="middleRight")],
+              extra=[{"type": "HudScoreLines", "medalClip": "medal", "scoreText": f"{ROOT}/Game/Targets/Lines",
+                      "captionText": f"{ROOT}/Game/Targets/Captions"}]),
+        image("Message", "ui/panel", rt((760, 150), (0, -200), (0.5, 1), (0.5, 1)), color=[0.04, 0.1, 0.2, 0.7],
               extra=[{"type": "JumpMessage"}],
               children=[plain_text("Text", 50, stretch((30, 10), (-30, -10)), color=GOLD, best_fit=True)]),
         image("Badge", "ui/badge_x2", rt((180, 180), (-600, -185), (0.5, 1), (0.5, 1)),
@@ -400,10 +411,11 @@ def extra_time():
     return menu("ExtraTime", [
         dim(),
         panel("Card", rt((1100, 620), (0, 0)), children=[
-            image("Icon", "ui/icon_clock", rt((180, 180), (0, -40), (0.5, 1), (0.5, 1)),
+            image("Icon", "ui/icon_clock", rt((180, 180), (0, -30), (0.5, 1), (0.5, 1)),
                   extra=[{"type": "UIPulse", "duration": 1, "loopDelay": 2}]),
-            label("Title", "extra_time", 64, rt((1000, 90), (0, -260), (0.5, 1), (0.5, 1)), color=GOLD, upper=True),
-            label("Text", "extra_time_offer", 42, rt((960, 120), (0, 200), (0.5, 0)), best_fit=True),
+            label("Title", "extra_time", 64, rt((1000, 80), (0, -225), (0.5, 1), (0.5, 1)), color=GOLD, upper=True,
+                  best_fit=True),
+            label("Text", "extra_time_offer", 42, rt((960, 120), (0, 190), (0.5, 0)), best_fit=True),
             button("Watch", "watch_video", rt((440, 120), (-240, 60), (0.5, 0)), action="LoseExtraTime", first=True,
                    color=ICE_DEEP),
             button("NoThanks", "no_thanks", rt((400, 120), (240, 60), (0.5, 0)), action="Lose", color=SOFT),
@@ -470,9 +482,9 @@ def reset_confirm():
         panel("Card", rt((1100, 560), (0, 0)), children=[
             label("Title", "reset_progress", 60, rt((1000, 90), (0, -60), (0.5, 1), (0.5, 1)), color=GOLD,
                   upper=True),
-            label("Text", "reset_progress_confirm", 42, rt((960, 110), (0, -200), (0.5, 1), (0.5, 1)),
+            label("Text", "reset_progress_confirm", 42, rt((960, 110), (0, -160), (0.5, 1), (0.5, 1)),
                   best_fit=True),
-            label("Sure", "are_you_sure", 42, rt((960, 70), (0, 210), (0.5, 0)), color=SOFT),
+            label("Sure", "are_you_sure", 42, rt((960, 70), (0, 200), (0.5, 0)), color=SOFT),
             button("No", "no", rt((360, 120), (-220, 60), (0.5, 0)), action="Settings", first=True),
             button("Yes", "yes", rt((360, 120), (220, 60), (0.5, 0)), message="ResetSlot",
                    target=f"{ROOT}/Settings", color=[1.0, 0.62, 0.52, 1]),
