@@ -7,6 +7,7 @@
 #include "ui/EndMissionUI.h"
 #include "ui/FirstSelected.h"
 #include "ui/GrabControl.h"
+#include "ui/Greeting.h"
 #include "ui/GrabUI.h"
 #include "ui/HintUI.h"
 #include "ui/JumpBase.h"
@@ -14,6 +15,7 @@
 #include "ui/JumpMessage.h"
 #include "ui/KeyFocus.h"
 #include "ui/LeaderboardUI.h"
+#include "ui/MedalLadder.h"
 #include "ui/MenuControl.h"
 #include "ui/MissionUI.h"
 #include "ui/MissionUIParent.h"
@@ -54,6 +56,8 @@ void ScreenTypes::Register(pl::ComponentRegistry& r) {
   // Countdown, results and hint pages.
   r.Register<CountdownUI>("CountdownUI");
   r.Register<EndMissionUI>("EndMissionUI");
+  r.Register<MedalScores>("MedalScores");
+  r.Register<Greeting>("Greeting");
   r.Register<WinAfterUI>("WinAfterUI");
   r.Register<HintUI>("HintUI");
   // Widgets.

@@ -32,12 +32,14 @@ def mission_button():
         # MissionUI keeps the mark on the newest unlocked mission only: the focus starts there.
         {"type": "FirstSelected"},
         {"type": "MissionUI", "button": name, "missionNumber": f"{name}/Number", "starDisplay": f"{name}/Stars",
-         "starSprites": ["ui/stars_0", "ui/stars_1", "ui/stars_2", "ui/stars_3"]},
+         "starSprites": ["ui/stars_0", "ui/stars_1", "ui/stars_2", "ui/stars_3"], "padlock": f"{name}/Padlock"},
     ], [
         node("Number", [rt((140, 110), (0, 30)),
                         {"type": "Text", "text": "1", "font": "english", "fontSize": 72, "alignment": "middleCenter",
                          "color": INK, "raycastTarget": False}]),
         image("Stars", "ui/stars_0", rt((138, 46), (0, -58)), aspect=True),
+        # A locked tile carries a padlock where an open one shows its stars.
+        image("Padlock", "ui/padlock", rt((64, 64), (0, -58)), color=INK, aspect=True),
     ])
 
 

@@ -49,6 +49,8 @@ def main():
         image("Shade", None, rt((760, 0), (0, 0), (0, 0), (0, 0), (0, 1)), color=[0.02, 0.07, 0.15, 0.6]),
         image("Logo", "ui/logo", rt((660, 165), (50, -30), (0, 1)), aspect=True),
         data_label("Summary", "scoreSummary", 32, rt((660, 50), (50, -205), (0, 1)), color=GOLD),
+        plain_text("Greeting", 44, rt((900, 70), (-50, -40), (1, 1)), color=WHITE, align="middleRight",
+                   best_fit=True, extra=[{"type": "Greeting"}]),
         vstack("Buttons", rt((600, 780), (80, -270), (0, 1)), stack, spacing=16),
         data_label("Version", "version", 24, rt((400, 40), (-30, 20), (1, 0)), color=SOFT, align="lowerRight"),
     ])
@@ -234,8 +236,10 @@ def briefing():
     return menu("Briefing", [
         dim(),
         panel("Card", rt((1200, 640), (0, 20)), children=[
-            label("Title", "briefing", 64, rt((1100, 90), (0, -60), (0.5, 1)), color=GOLD, upper=True),
-            data_label("Brief", "missionBrief", 52, stretch((60, 200), (-60, -130))),
+            label("Title", "briefing", 64, rt((1100, 90), (0, -40), (0.5, 1)), color=GOLD, upper=True),
+            data_label("Brief", "missionBrief", 52, stretch((60, 270), (-60, -140))),
+            plain_text("Medals", 36, rt((1100, 60), (0, 195), (0.5, 0)), color=GOLD, best_fit=True,
+                       extra=[{"type": "MedalScores"}]),
             button("Start", "start", rt((460, 120), (170, 60), (0.5, 0)), action="Hint", first=True,
                    icon="ui/icon_arrow_right"),
             button("Exit", "exit", rt((320, 120), (-250, 60), (0.5, 0)), action="ExitToMission", color=SOFT),
@@ -337,6 +341,8 @@ def pause():
             button("ExitMissions", "exit_to_missions", rt((620, 100)), action="ExitToMission", color=SOFT),
             button("ExitMain", "exit_to_main", rt((620, 100)), action="ExitToMain", color=SOFT),
         ], spacing=20),
+        plain_text("Medals", 40, rt((1600, 70), (0, 130), (0.5, 0)), color=GOLD, best_fit=True,
+                   extra=[{"type": "MedalScores"}]),
     ], components=[{"type": "StartButtonAction", "action": "Unpause"}])
 
 
@@ -354,14 +360,15 @@ def win():
         dim(),
         header("mission_complete", y=-80),
         image("Medal", "ui/medal_gold", rt((300, 300), (0, 150)), extra=[pop(0.6, 0.2, "outElastic")]),
+        image("Stars", "ui/stars_0", rt((270, 90), (0, 350)), aspect=True),
         image("NewBest", "ui/badge", rt((190, 190), (-420, 170)), extra=[pop(0.5, 0.3, "outBack")], children=[
             label("Caption", "new_best", 34, stretch((20, 20), (-20, -20)), upper=True, best_fit=True,
                   extra=[{"type": "ShowWithImage", "image": f"{path}/NewBest"}])]),
         image("Unlocked", "ui/badge", rt((190, 190), (420, 170)), color=[0.75, 0.95, 1, 1],
               extra=[pop(0.5, 0.3, "outBack")], children=[
-                  image("Lock", "ui/padlock", rt((70, 70), (0, 30)), extra=[
+                  image("Open", "ui/icon_arrow_right", rt((70, 70), (0, 30)), color=INK, extra=[
                       {"type": "ShowWithImage", "image": f"{path}/Unlocked"}]),
-                  label("Caption", "next", 30, rt((170, 50), (0, -45)), upper=True, best_fit=True,
+                  label("Caption", "unlocked", 30, rt((160, 50), (0, -45)), color=INK, upper=True, best_fit=True,
                         extra=[{"type": "ShowWithImage", "image": f"{path}/Unlocked"}])]),
         data_label("Message", "endMessage", 44, rt((1300, 70), (0, -40)), color=WHITE),
         plain_text("Tip", 38, rt((1300, 60), (0, -110)), color=GOLD, best_fit=True),
@@ -374,7 +381,8 @@ def win():
     ], components=[
         {"type": "EndMissionUI", "stars": ["ui/medal_gold", "ui/medal_silver", "ui/medal_bronze"],
          "soundMedal": "medal", "starImage": f"{path}/Medal", "endHighest": f"{path}/NewBest",
-         "endUnlocked": f"{path}/Unlocked", "endTip": f"{path}/Tip"},
+         "endUnlocked": f"{path}/Unlocked", "endTip": f"{path}/Tip", "starRow": f"{path}/Stars",
+         "starRowSprites": ["ui/stars_0", "ui/stars_1", "ui/stars_2", "ui/stars_3"]},
         {"type": "WinAfterUI", "nextMission": f"{path}/Row/Next", "tryAgain": f"{path}/Row/Retry"}])
 
 
@@ -393,13 +401,16 @@ def lose():
     ])
 
 
-def notice(name, title, message, icon, action, caption):
+def notice(name, title, message, icon, action, caption, new_message=None):
     return menu(name, [
         dim(),
         panel("Card", rt((1100, 620), (0, 0)), children=[
             image("Icon", icon, rt((180, 180), (0, -30), (0.5, 1), (0.5, 1)), extra=[pop(0.6, 0.3, "outElastic")]),
             label("Title", title, 64, rt((1000, 90), (0, -225), (0.5, 1), (0.5, 1)), color=GOLD, upper=True,
                   best_fit=True),
+            # With `new_message`, a player who has not finished a mission yet is greeted as new.
+            plain_text("Text", 40, rt((960, 120), (0, 185), (0.5, 0)), best_fit=True,
+                       extra=[{"type": "Greeting", "newId": new_message, "backId": message}]) if new_message else
             label("Text", message, 40, rt((960, 120), (0, 185), (0.5, 0)), best_fit=True),
             button("Ok", caption, rt((420, 120), (0, 60), (0.5, 0)), message="ShowPreviousMenu", target=ROOT,
                    first=True),
@@ -499,7 +510,8 @@ def all_menus():
         grabs(), chooser("GrabAssign", "grab", "grabs", "Grabs"),
         credits(), instructions(), game_mode(), briefing(), hint(), countdown(), game(), pause(), win(), lose(),
         extra_time(),
-        notice("DailyTokens", "daily_tokens", "daily_tokens_message", "ui/token", "Main", "collect_reward"),
+        notice("DailyTokens", "daily_tokens", "daily_tokens_message", "ui/token", "Main", "collect_reward",
+               "daily_tokens_message_new"),
         notice("AllGold", "all_gold", "all_gold_message", "ui/medal_gold", "Main", "collect_reward"),
         leaderboards(), settings(), reset_confirm(),
     ]
