@@ -6,6 +6,7 @@
 #include "ui/CountdownUI.h"
 #include "ui/EndMissionUI.h"
 #include "ui/FirstSelected.h"
+#include "ui/FocusMark.h"
 #include "ui/GrabControl.h"
 #include "ui/Greeting.h"
 #include "ui/GrabUI.h"
@@ -58,6 +59,7 @@ void ScreenTypes::Register(pl::ComponentRegistry& r) {
   r.Register<EndMissionUI>("EndMissionUI");
   r.Register<MedalScores>("MedalScores");
   r.Register<Greeting>("Greeting");
+  r.Register<FocusMark>("FocusMark");
   r.Register<WinAfterUI>("WinAfterUI");
   r.Register<HintUI>("HintUI");
   // Widgets.

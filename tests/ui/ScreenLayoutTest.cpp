@@ -18,7 +18,9 @@
 #include "platform/core/SceneManager.h"
 #include "platform/core/Transform.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/Text.h"
@@ -107,6 +109,7 @@ class ScreenLayoutTest : public ::testing::Test {
     gc->hintMessage = "Melon + Back flip + 720 x4  +12400";  // a long trick line in the message box
     gc->hintCounter = 1000;
     for (pl::Transform* c : mc->transform().children()) c->gameObject().SetActive(&c->gameObject() == &menu);
+    mc->currentMenu = menu.name;  // the screen that takes the keys
     mc->RefreshUI();
     rt.Frames(45);  // every pop and fade has settled
   }
@@ -202,6 +205,29 @@ TEST_F(ScreenLayoutTest, EveryMenuFitsEveryWindowShapeInEveryLanguage) {
     all << "\n";
   }
   EXPECT_TRUE(faults.empty()) << faults.size() << " faults:\n" << all.str();
+}
+
+// Whatever screen has the focus, the one gold frame stands around the focused
+// button, and nowhere while nothing is focused (the ride).
+TEST_F(ScreenLayoutTest, TheFocusedButtonIsFramedTheSameWayOnEveryMenu) {
+  pl::GameObject* frame = rt.Find("FocusFrame");
+  ASSERT_NE(frame, nullptr);
+  int framed = 0;
+  for (pl::Transform* c : mc->transform().children()) {
+    pl::GameObject& menu = c->gameObject();
+    ShowOnly(menu);
+    rt.Frames(2);
+    pl::EventSystem* es = pl::EventSystem::current();
+    pl::GameObject* sel = es ? es->currentSelectedGameObject() : nullptr;
+    const bool focused = sel && sel->activeInHierarchy() && Inside(*sel, menu);
+    EXPECT_EQ(frame->GetComponent<pl::Image>()->enabled(), focused) << menu.name;
+    if (!focused) continue;
+    ++framed;
+    Box b = WorldBox(*sel->GetComponent<pl::RectTransform>()), f = WorldBox(*frame->GetComponent<pl::RectTransform>());
+    EXPECT_TRUE(f.x0 < b.x0 && f.y0 < b.y0 && f.x1 > b.x1 && f.y1 > b.y1 && f.x1 - f.x0 < b.x1 - b.x0 + 40)
+        << menu.name << ": the frame is not around " << sel->name;
+  }
+  EXPECT_GT(framed, 15);
 }
 
 }  // namespace

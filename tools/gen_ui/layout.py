@@ -12,7 +12,9 @@ GOLD = "#FFD75E"
 WHITE = "#FFFFFF"
 INK = "#0B2545"
 SOFT = "#CFE8FF"
-HIGHLIGHT = [1.0, 0.84, 0.42, 1.0]
+# Focus is marked by the gold frame of FocusMark alone, the same on every
+# button: the focused button keeps its own colour.
+HIGHLIGHT = [1.0, 1.0, 1.0, 1.0]
 
 FONT = "international"
 

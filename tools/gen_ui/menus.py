@@ -119,7 +119,8 @@ def chooser(name, kind, title, back_target):
         image("Matte", None, rt((760, 760), (0, 40)), color=[0.03, 0.08, 0.16, 0.45]),
         header(title, y=-60, size=64),
         plain_text("ItemName", 68, rt((1200, 100), (0, -160), (0.5, 1), (0.5, 0.5)), color=GOLD, best_fit=True),
-        image("Padlock", "ui/padlock", rt((170, 170), (0, 300))),
+        # Beside the item on show, clear of the rider and of its name.
+        image("Padlock", "ui/padlock", rt((150, 150), (-250, 150))),
         button("Prev", None, rt((150, 150), (-560, 40)), message="IncrementID", target=path, argument=-1,
                icon=None, color=SOFT, children=[image("Arrow", "ui/icon_arrow_left", rt((96, 96)), color=INK)]),
         button("Next", None, rt((150, 150), (560, 40)), message="IncrementID", target=path, argument=1,
@@ -131,9 +132,10 @@ def chooser(name, kind, title, back_target):
             button("Use", "", rt((380, 120), (-36, 0), (1, 0.5)), message="Choose", target=path, first=True,
                    color=ICE_DEEP),
         ]),
-        # A mid-blue strip, so the white dots and the black one of the item shown both read.
-        image("DotsStrip", None, rt((1000, 64), (0, 340), (0.5, 0)), color=[0.31, 0.6, 0.85, 0.85]),
-        plain_text("Dots", 44, rt((980, 60), (0, 342), (0.5, 0)), color=WHITE, best_fit=True),
+        # A mid-blue strip, so the white dots and the black one of the item shown both read; under the
+        # name, above the rider, so it never covers the item on show.
+        image("DotsStrip", None, rt((1000, 64), (0, -215), (0.5, 1)), color=[0.31, 0.6, 0.85, 0.85]),
+        plain_text("Dots", 44, rt((980, 60), (0, -217), (0.5, 1)), color=WHITE, best_fit=True),
         back_button(message="GoBack", target=path),
     ], components=[comp])
 
