@@ -137,6 +137,10 @@ class ScreenLayoutTest : public ::testing::Test {
         if (size.x * scale > b.x1 - b.x0 + 2 || size.y * scale > b.y1 - b.y0 + 2)
           faults.push_back(path + " text runs out of its rectangle: \"" + t->text() + "\"");
         if (t->missingGlyphs() > 0) faults.push_back(path + " has characters no font draws");
+        // A button's caption stays on its own lines: broken inside, it reads as two captions.
+        if (g.GetComponentInParent<pl::Selectable>() &&
+            t->lineCount() > 1 + static_cast<int>(std::count(t->text().begin(), t->text().end(), '\n')))
+          faults.push_back(path + " caption wraps: \"" + t->text() + "\"");
         texts.push_back({path, InkBox(*t, b, scale), &g});
       }
     });
