@@ -368,9 +368,9 @@ def win():
                   extra=[{"type": "ShowWithImage", "image": f"{path}/NewBest"}])]),
         image("Unlocked", "ui/badge", rt((190, 190), (420, 170)), color=[0.75, 0.95, 1, 1],
               extra=[pop(0.5, 0.3, "outBack")], children=[
-                  image("Open", "ui/icon_arrow_right", rt((70, 70), (0, 30)), color=INK, extra=[
+                  image("Open", "ui/icon_arrow_right", rt((56, 56), (0, 32)), extra=[
                       {"type": "ShowWithImage", "image": f"{path}/Unlocked"}]),
-                  label("Caption", "unlocked", 30, rt((160, 50), (0, -45)), color=INK, upper=True, best_fit=True,
+                  label("Caption", "unlocked", 30, rt((124, 44), (0, -22)), upper=True, best_fit=True, min_size=14,
                         extra=[{"type": "ShowWithImage", "image": f"{path}/Unlocked"}])]),
         data_label("Message", "endMessage", 44, rt((1300, 70), (0, -40)), color=WHITE),
         plain_text("Tip", 38, rt((1300, 60), (0, -110)), color=GOLD, best_fit=True),
