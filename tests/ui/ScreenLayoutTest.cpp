@@ -2,7 +2,7 @@
 // 4:3, a 16:9 and a 21:9 window in every language, with a letters mission
 // loaded so the display shows all it can. Nothing may stand off the screen,
 // no two buttons or texts may cover each other, no text may run out of its
-// rectangle and no character may lack a font.
+// rectangle and no character may lack a font; the promo dialogs likewise.
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -24,6 +24,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/Text.h"
+#include "promo/PromoVideos.h"
 #include "support/TestRuntime.h"
 #include "ui/MenuControl.h"
 
@@ -92,7 +93,6 @@ class ScreenLayoutTest : public ::testing::Test {
     mc = pl::FindObjectOfType<powderline::MenuControl>();
     ASSERT_NE(gc, nullptr);
     ASSERT_NE(mc, nullptr);
-    canvas = mc->GetComponent<pl::Canvas>();
   }
   void TearDown() override {
     EXPECT_EQ(rt.runtime.scenes().activeSceneName(), "mission23");
@@ -117,8 +117,9 @@ class ScreenLayoutTest : public ::testing::Test {
   // Faults of the menu at one window size, one line each.
   std::vector<std::string> Check(pl::GameObject& menu, int w, int h) {
     rt.runtime.SetScreenSize(w, h);
-    canvas->Layout(w, h);
-    const float scale = canvas->scaleFactor();
+    pl::Canvas* on = menu.GetComponentInParent<pl::Canvas>();
+    on->Layout(w, h);
+    const float scale = on->scaleFactor();
     std::vector<std::string> faults;
     std::vector<Shown> buttons, texts;
     const Box screen{0, 0, static_cast<float>(w), static_cast<float>(h)};
@@ -184,7 +185,6 @@ class ScreenLayoutTest : public ::testing::Test {
   pltest::TestRuntime rt;
   powderline::GameControl* gc = nullptr;
   powderline::MenuControl* mc = nullptr;
-  pl::Canvas* canvas = nullptr;
 };
 
 TEST_F(ScreenLayoutTest, EveryMenuFitsEveryWindowShapeInEveryLanguage) {
@@ -193,6 +193,8 @@ TEST_F(ScreenLayoutTest, EveryMenuFitsEveryWindowShapeInEveryLanguage) {
   for (pl::Transform* c : mc->transform().children()) menus.push_back(&c->gameObject());
   ASSERT_GT(menus.size(), 20u);
   std::map<std::string, std::set<std::string>> faults;  // fault -> languages
+  PromoVideos* ads = PromoVideos::Instance.get();
+  ASSERT_TRUE(ads && ads->pauseDialog && ads->endScreen);
   for (const char* language : powderline::Translator::kLanguages) {
     powderline::Translator::ChangeLanguage(language);
     for (pl::GameObject* menu : menus) {
@@ -200,6 +202,15 @@ TEST_F(ScreenLayoutTest, EveryMenuFitsEveryWindowShapeInEveryLanguage) {
       for (auto [w, h] : windows)
         for (const std::string& f : Check(*menu, w, h))
           faults[std::to_string(w) + "x" + std::to_string(h) + " " + f].insert(language);
+    }
+    // The promo screens' dialogs, each over the ride.
+    for (pl::GameObject* screen : {ads->endScreen.get(), ads->pauseDialog.get()}) {
+      screen->SetActive(true);
+      rt.Frames(5);
+      for (auto [w, h] : windows)
+        for (const std::string& f : Check(*screen, w, h))
+          faults[std::to_string(w) + "x" + std::to_string(h) + " " + f].insert(language);
+      screen->SetActive(false);
     }
   }
   std::ostringstream all;
@@ -209,6 +220,12 @@ TEST_F(ScreenLayoutTest, EveryMenuFitsEveryWindowShapeInEveryLanguage) {
     all << "\n";
   }
   EXPECT_TRUE(faults.empty()) << faults.size() << " faults:\n" << all.str();
+}
+
+// The frame stands just outside the button on every side.
+bool Around(pl::GameObject& frame, pl::GameObject& button) {
+  Box b = WorldBox(*button.GetComponent<pl::RectTransform>()), f = WorldBox(*frame.GetComponent<pl::RectTransform>());
+  return f.x0 < b.x0 && f.y0 < b.y0 && f.x1 > b.x1 && f.y1 > b.y1 && f.x1 - f.x0 < b.x1 - b.x0 + 40;
 }
 
 // Whatever screen has the focus, the one gold frame stands around the focused
@@ -227,11 +244,19 @@ TEST_F(ScreenLayoutTest, TheFocusedButtonIsFramedTheSameWayOnEveryMenu) {
     EXPECT_EQ(frame->GetComponent<pl::Image>()->enabled(), focused) << menu.name;
     if (!focused) continue;
     ++framed;
-    Box b = WorldBox(*sel->GetComponent<pl::RectTransform>()), f = WorldBox(*frame->GetComponent<pl::RectTransform>());
-    EXPECT_TRUE(f.x0 < b.x0 && f.y0 < b.y0 && f.x1 > b.x1 && f.y1 > b.y1 && f.x1 - f.x0 < b.x1 - b.x0 + 40)
-        << menu.name << ": the frame is not around " << sel->name;
+    EXPECT_TRUE(Around(*frame, *sel)) << menu.name << ": the frame is not around " << sel->name;
   }
   EXPECT_GT(framed, 15);
+  // The promo end screen, on its own canvas above the menus, wears the same frame.
+  PromoVideos* ads = PromoVideos::Instance.get();
+  ASSERT_TRUE(ads && ads->endScreen);
+  ads->endScreen->SetActive(true);
+  rt.Frames(3);
+  pl::GameObject* sel = pl::EventSystem::current()->currentSelectedGameObject();
+  ASSERT_TRUE(sel && Inside(*sel, *ads->endScreen));
+  EXPECT_TRUE(frame->GetComponent<pl::Image>()->enabled());
+  EXPECT_TRUE(Around(*frame, *sel)) << "the frame is not around " << sel->name;
+  ads->endScreen->SetActive(false);
 }
 
 }  // namespace
