@@ -90,6 +90,15 @@ TEST(RideSoundTest, MusicBoardLandingAndPickupAreHeardAndTheMixDoesNotClip) {
   }
   ::setenv("ALSOFT_CONF", (dir / "alsoft.conf").c_str(), 1);
   ::setenv("ALSOFT_DRIVERS", "wave", 1);
+  // However the test ends, the device settings and the file go with it.
+  struct Cleanup {
+    fs::path dir;
+    ~Cleanup() {
+      ::unsetenv("ALSOFT_CONF");
+      ::unsetenv("ALSOFT_DRIVERS");
+      fs::remove_all(dir);
+    }
+  } cleanup{dir};
   powderline::Translator::ResetForTests();
 
   double countdownAt = 0, musicOffAt = 0, liftAt = 0, landAt = 0, pickupAt = 0;
@@ -163,8 +172,6 @@ TEST(RideSoundTest, MusicBoardLandingAndPickupAreHeardAndTheMixDoesNotClip) {
     ASSERT_GT(pickupAt, 0) << "the coin was never taken";
   }  // the device closes: the file is complete
 
-  ::unsetenv("ALSOFT_CONF");
-  ::unsetenv("ALSOFT_DRIVERS");
   const Wave w = ReadWave(wav);
   ASSERT_EQ(w.channels, 2);
   ASSERT_GT(w.seconds(), pickupAt);
@@ -184,7 +191,6 @@ TEST(RideSoundTest, MusicBoardLandingAndPickupAreHeardAndTheMixDoesNotClip) {
       if (++clipped < 5) ADD_FAILURE() << "full scale at " << double(i / 2) / w.rate << " s";
     }
   EXPECT_EQ(clipped, 0);
-  fs::remove_all(dir);
 }
 
 }  // namespace
