@@ -7,7 +7,9 @@
 #include "ui/EndMissionUI.h"
 #include "ui/FadeInOut.h"
 #include "ui/FirstSelected.h"
+#include "ui/FocusMark.h"
 #include "ui/GrabControl.h"
+#include "ui/Greeting.h"
 #include "ui/GrabUI.h"
 #include "ui/HintUI.h"
 #include "ui/JumpBase.h"
@@ -15,6 +17,7 @@
 #include "ui/JumpMessage.h"
 #include "ui/KeyFocus.h"
 #include "ui/LeaderboardUI.h"
+#include "ui/MedalLadder.h"
 #include "ui/MenuControl.h"
 #include "ui/MissionUI.h"
 #include "ui/MissionUIParent.h"
@@ -58,6 +61,9 @@ void ScreenTypes::Register(pl::ComponentRegistry& r) {
   // Countdown, results and hint pages.
   r.Register<CountdownUI>("CountdownUI");
   r.Register<EndMissionUI>("EndMissionUI");
+  r.Register<MedalScores>("MedalScores");
+  r.Register<Greeting>("Greeting");
+  r.Register<FocusMark>("FocusMark");
   r.Register<WinAfterUI>("WinAfterUI");
   r.Register<HintUI>("HintUI");
   // Widgets.
