@@ -16,7 +16,7 @@ namespace videotest {
 
 class TestClips {
  public:
-  static std::string DataRoot() { return (std::filesystem::path(__FILE__).parent_path() / "data").string(); }
+  static std::string DataRoot() { return std::string(PL_TEST_DATA_DIR) + "/../platform/video/data"; }
 
   void Write() {
     namespace fs = std::filesystem;

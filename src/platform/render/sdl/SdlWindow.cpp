@@ -40,8 +40,8 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(Runtime& runtime, const EngineOptions
   if (!w->context_) return fail("no OpenGL 3.3 core context");
   SDL_GL_MakeCurrent(w->window_, w->context_);
   GlContextEpoch::Begin();
-  // Vsync when the driver has it; EndFrame paces either way.
-  if (SDL_GL_SetSwapInterval(1) != 0) Log::Write("No vsync: frames are paced by the clock.");
+  w->SetVsync(options.vsync != 0);
+  w->SetFrameRateCap(options.fpsCap);
   if (auto* devices = runtime.Get<DeviceInput>()) w->input_ = std::make_unique<SdlInput>(*devices);
   w->UpdateSize();
   w->frameMs_.reserve(1 << 16);
@@ -86,6 +86,16 @@ void SdlWindow::SetFullscreen(bool on) {
   UpdateSize();
 }
 
+void SdlWindow::SetVsync(bool on) {
+  // Vsync when the driver has it; EndFrame paces either way.
+  if (SDL_GL_SetSwapInterval(on ? 1 : 0) != 0) {
+    if (on) Log::Write("No vsync: frames are paced by the clock.");
+    vsync_ = false;
+    return;
+  }
+  vsync_ = on;
+}
+
 void SdlWindow::PollPlatform() {
   const auto now = Clock::now();
   if (frameStart_ != Clock::time_point{})
@@ -125,7 +135,7 @@ void SdlWindow::Present() {
 
 void SdlWindow::EndFrame() {
   workMs_.push_back(std::chrono::duration<float, std::milli>(Clock::now() - frameStart_).count());
-  const int fps = runtime_.clock().targetFrameRate();
+  const int fps = fpsCap_ >= 0 ? fpsCap_ : runtime_.clock().targetFrameRate();
   if (fps <= 0) return;
   const auto due = frameStart_ + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps));
   if (Clock::now() < due) std::this_thread::sleep_until(due);

@@ -34,6 +34,12 @@ class SdlWindow : public Service {
   void SetBackend(RenderBackend* b) { backend_ = b; }
   bool fullscreen() const { return fullscreen_; }
   void SetFullscreen(bool on);
+  bool vsync() const { return vsync_; }
+  void SetVsync(bool on);
+  // Frames per second EndFrame paces to: 0 = no cap, -1 = the clock's
+  // target frame rate.
+  int frameRateCap() const { return fpsCap_; }
+  void SetFrameRateCap(int fps) { fpsCap_ = fps; }
 
   void PollPlatform() override;
   void Present() override;
@@ -54,6 +60,8 @@ class SdlWindow : public Service {
   std::unique_ptr<SdlInput> input_;
   RenderBackend* backend_ = nullptr;
   bool fullscreen_ = false;
+  bool vsync_ = false;
+  int fpsCap_ = -1;
   Clock::time_point frameStart_;
   Clock::time_point lastPoll_;
   bool firstPoll_ = true;
