@@ -8,6 +8,7 @@
 #include "platform/app/Application.h"
 #include "platform/app/CommandLine.h"
 #include "platform/app/Engine.h"
+#include "platform/app/UserFolders.h"
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/SceneManager.h"
@@ -16,9 +17,13 @@ namespace {
 
 int Run(const pl::LaunchOptions& args) {
   pl::EngineOptions opt = args.engine;
+  const pl::UserFolders folders = pl::UserFolders::FromEnvironment(opt.dataFolder);
+  opt.dataFolder = folders.data;
+  opt.screenshotFolder = folders.screenshots;
   std::error_code ec;
-  std::filesystem::create_directories(opt.dataFolder, ec);
-  pl::Log::OpenFile(opt.dataFolder);
+  std::filesystem::create_directories(folders.data, ec);
+  std::filesystem::create_directories(folders.state, ec);
+  pl::Log::OpenFile(folders.state);
 
   pl::Runtime runtime(pl::Runtime::Options{opt.headless, opt.seed});
   runtime.SetLaunchScene(args.scene);
@@ -68,6 +73,5 @@ int main(int argc, char** argv) {
   }
   if (args.help) return std::cout << pl::CommandLine::HelpText(), 0;
   if (args.version) return std::cout << pl::CommandLine::VersionText(), 0;
-  if (args.engine.dataFolder.empty()) args.engine.dataFolder = pl::Application::DefaultDataFolder();
   return Run(args);
 }

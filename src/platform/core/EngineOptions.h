@@ -11,6 +11,7 @@ struct EngineOptions {
   int windowWidth = 1280, windowHeight = 720;
   bool fullscreen = false;
   std::string screenshotPath;  // saved from the last rendered frame at exit
+  std::string screenshotFolder;  // where F12 saves pictures ("" = the data folder)
   std::string inputScript;     // --input FILE
   uint64_t seed = 1;
   // Display choices given on the command line win over the saved Display
