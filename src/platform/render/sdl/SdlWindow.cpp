@@ -10,6 +10,7 @@
 #include "platform/core/Runtime.h"
 #include "platform/input/DeviceInput.h"
 #include "platform/input/SdlInput.h"
+#include "platform/render/DisplaySettings.h"
 #include "platform/render/ImageCodec.h"
 #include "platform/render/RenderBackend.h"
 #include "platform/render/gl/GlContextEpoch.h"
@@ -42,6 +43,7 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(Runtime& runtime, const EngineOptions
   GlContextEpoch::Begin();
   w->SetVsync(options.vsync != 0);
   w->SetFrameRateCap(options.fpsCap);
+  SDL_SetWindowMinimumSize(w->window_, 320, 180);
   if (auto* devices = runtime.Get<DeviceInput>()) w->input_ = std::make_unique<SdlInput>(*devices);
   w->UpdateSize();
   w->frameMs_.reserve(1 << 16);
@@ -77,6 +79,11 @@ void SdlWindow::UpdateSize() {
   int w = 0, h = 0;
   SDL_GL_GetDrawableSize(window_, &w, &h);
   if (w <= 0 || h <= 0) return;
+  if (auto* display = runtime_.Get<DisplaySettings>()) {
+    int ww = 0, wh = 0;
+    SDL_GetWindowSize(window_, &ww, &wh);
+    display->WindowResized(ww, wh, fullscreen_);
+  }
   runtime_.SetScreenSize(w, h);
   if (auto* devices = runtime_.Get<DeviceInput>()) devices->SetScreenSize({static_cast<float>(w), static_cast<float>(h)});
 }
