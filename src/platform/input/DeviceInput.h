@@ -86,6 +86,8 @@ class DeviceInput : public Service {
   void ClearAll();
 
   static bool KeyFromName(const std::string& name, Key& out);
+  // The key's name as KeyFromName reads it ("LeftShift"); "" for none.
+  static const char* KeyName(Key key);
 
  private:
   std::array<bool, static_cast<size_t>(Key::Count)> keys_{}, prevKeys_{};

@@ -36,6 +36,9 @@ DisplaySettings::DisplaySettings(Runtime& runtime, const EngineOptions& options)
   fpsCap_ = s.GetInt(kFpsCap, 60);
   if (fpsCap_ < 0) fpsCap_ = 60;
   renderScale_ = std::clamp(s.GetInt(kRenderScale, 100), 50, 100);
+  screenshotFolder_ = !options.screenshotFolder.empty() ? options.screenshotFolder
+                      : options.dataFolder.empty()      ? std::string()
+                                                        : options.dataFolder + "/screenshots";
   // For this run only.
   if (options.fpsCap >= 0) fpsCap_ = options.fpsCap;
   if (options.vsync >= 0) vsync_ = options.vsync != 0;
@@ -116,6 +119,7 @@ void DisplaySettings::Report(ReportObject& out) {
   out.Set("vsync", vsync_);
   out.Set("frameRateCap", fpsCap_);
   out.Set("renderScale", renderScale_);
+  out.Set("screenshots", screenshots_);
 }
 
 }  // namespace pl

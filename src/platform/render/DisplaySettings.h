@@ -6,6 +6,7 @@
 // --fps-cap and --vsync win for one run without being saved. Headless runs
 // keep and save the choices but have no window to apply them to.
 #include <string>
+#include <utility>
 
 #include "platform/core/EngineOptions.h"
 #include "platform/core/Service.h"
@@ -48,6 +49,18 @@ class DisplaySettings : public Service {
   // The window's size changed; a windowed size is kept for the next run.
   void WindowResized(int width, int height, bool fullscreen);
 
+  // F12: the window saves the next frame into the screenshot folder.
+  void RequestScreenshot() { screenshotWanted_ = true; }
+  bool TakeScreenshotRequest() { return std::exchange(screenshotWanted_, false); }
+  const std::string& screenshotFolder() const { return screenshotFolder_; }
+  void ScreenshotSaved(const std::string& path) {
+    lastScreenshot_ = path;
+    ++screenshots_;
+  }
+  // The newest screenshot saved this run and how many there were.
+  const std::string& lastScreenshot() const { return lastScreenshot_; }
+  int screenshotCount() const { return screenshots_; }
+
   const char* reportName() const override { return "display"; }
   void Report(ReportObject& out) override;
 
@@ -61,6 +74,9 @@ class DisplaySettings : public Service {
   bool vsync_ = true;
   int fpsCap_ = 60;
   int renderScale_ = 100;
+  bool screenshotWanted_ = false;
+  std::string screenshotFolder_, lastScreenshot_;
+  int screenshots_ = 0;
 };
 
 }  // namespace pl

@@ -3,6 +3,8 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <ctime>
+#include <filesystem>
 #include <thread>
 
 #include "platform/core/Log.h"
@@ -121,6 +123,8 @@ void SdlWindow::PollPlatform() {
         else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) runtime_.SetApplicationPaused(false);
         break;
       case SDL_KEYDOWN:
+        if (!e.key.repeat && e.key.keysym.sym == SDLK_F12)
+          if (auto* display = runtime_.Get<DisplaySettings>()) display->RequestScreenshot();
         if (!e.key.repeat && (e.key.keysym.sym == SDLK_F11 ||
                               (e.key.keysym.sym == SDLK_RETURN && (e.key.keysym.mod & KMOD_ALT))))
           SetFullscreen(!fullscreen_);
@@ -137,7 +141,34 @@ void SdlWindow::Present() {
   // The back buffer is undefined after the swap, so a frame kept for the
   // screenshot is read before it.
   if (!options_.screenshotPath.empty() && backend_) backend_->ReadPixels(lastFrame_, lastFrameW_, lastFrameH_);
+  if (auto* display = runtime_.Get<DisplaySettings>(); display && backend_ && display->TakeScreenshotRequest())
+    SaveScreenshot(*display);
   SDL_GL_SwapWindow(window_);
+}
+
+// powderline-2027-01-02-193012.png in the screenshot folder, never over an
+// older picture.
+void SdlWindow::SaveScreenshot(DisplaySettings& display) {
+  namespace fs = std::filesystem;
+  std::vector<uint8_t> rgba;
+  int w = 0, h = 0;
+  if (display.screenshotFolder().empty() || !backend_->ReadPixels(rgba, w, h)) return;
+  std::error_code ec;
+  fs::create_directories(display.screenshotFolder(), ec);
+  const std::time_t now = std::time(nullptr);
+  std::tm tm{};
+  localtime_r(&now, &tm);
+  char stamp[32];
+  std::strftime(stamp, sizeof stamp, "%Y-%m-%d-%H%M%S", &tm);
+  fs::path path = fs::path(display.screenshotFolder()) / (std::string("powderline-") + stamp + ".png");
+  for (int n = 2; fs::exists(path, ec); ++n)
+    path = fs::path(display.screenshotFolder()) / (std::string("powderline-") + stamp + "-" + std::to_string(n) + ".png");
+  if (ImageCodec::WritePng(path.string(), rgba.data(), w, h)) {
+    Log::Write("Screenshot saved: " + path.string());
+    display.ScreenshotSaved(path.string());
+  } else {
+    Log::Write("Screenshot not saved: " + path.string());
+  }
 }
 
 void SdlWindow::EndFrame() {

@@ -2,7 +2,7 @@
 // The desktop window: SDL2 with an OpenGL 3.3 core context. It owns the
 // event pump (every event goes to the SDL input backend), keeps the screen
 // size up to date, reports focus changes as application pause/resume, toggles
-// fullscreen (F11, Alt+Enter), measures real frame time for the runtime and
+// fullscreen (F11, Alt+Enter), saves a screenshot on F12, measures real frame time for the runtime and
 // paces frames to the target rate when vsync does not.
 //
 // Frame steps: PollPlatform (events), Present (swap; keeps the frame for
@@ -22,6 +22,7 @@ namespace pl {
 class Runtime;
 class RenderBackend;
 class SdlInput;
+class DisplaySettings;
 
 class SdlWindow : public Service {
  public:
@@ -51,6 +52,7 @@ class SdlWindow : public Service {
   using Clock = std::chrono::steady_clock;
   SdlWindow(Runtime& runtime, const EngineOptions& options);
   void UpdateSize();
+  void SaveScreenshot(DisplaySettings& display);
   double Median(std::vector<float> v) const;
 
   Runtime& runtime_;
