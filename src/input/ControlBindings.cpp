@@ -42,7 +42,9 @@ const ControlInfo& ControlBindings::Info(ControlAction a) { return kInfo[static_
 
 Key ControlBindings::KeyFor(ControlAction a) { return Keys()[static_cast<size_t>(a)]; }
 
-bool ControlBindings::Bindable(Key key) { return key != Key::Escape && key != Key::F11 && key != Key::Count; }
+bool ControlBindings::Bindable(Key key) {
+  return key != Key::Escape && key != Key::F11 && key != Key::F12 && key != Key::Count;
+}
 
 bool ControlBindings::Bind(ControlAction action, Key key) {
   // Pause keeps Escape as its default; any other action takes a bindable key.

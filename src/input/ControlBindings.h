@@ -26,7 +26,8 @@ class ControlBindings {
   static pl::Key KeyFor(ControlAction action);
   // Binds the key to the action and saves it; an action that had the key
   // takes the action's old key, so no key does two things. False for keys
-  // that cannot be bound (Escape cancels, F11 switches fullscreen).
+  // that cannot be bound (Escape cancels, F11 switches fullscreen, F12 takes
+  // a screenshot).
   static bool Bind(ControlAction action, pl::Key key);
   static bool Bindable(pl::Key key);
   static void ResetToDefaults();

@@ -35,7 +35,8 @@ const struct {
                  {"W", Key::W},           {"S", Key::S},                 {"D", Key::D},
                  {"Q", Key::Q},           {"E", Key::E},                 {"Z", Key::Z},
                  {"C", Key::C},           {"F11", Key::F11},             {"LeftAlt", Key::LeftAlt},
-                 {"RightAlt", Key::RightAlt}, {"LeftControl", Key::LeftControl}, {"RightControl", Key::RightControl}};
+                 {"RightAlt", Key::RightAlt}, {"LeftControl", Key::LeftControl}, {"RightControl", Key::RightControl},
+                 {"F12", Key::F12}};
 }  // namespace
 
 bool DeviceInput::KeyFromName(const std::string& name, Key& out) {

@@ -123,8 +123,6 @@ void SdlWindow::PollPlatform() {
         else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) runtime_.SetApplicationPaused(false);
         break;
       case SDL_KEYDOWN:
-        if (!e.key.repeat && e.key.keysym.sym == SDLK_F12)
-          if (auto* display = runtime_.Get<DisplaySettings>()) display->RequestScreenshot();
         if (!e.key.repeat && (e.key.keysym.sym == SDLK_F11 ||
                               (e.key.keysym.sym == SDLK_RETURN && (e.key.keysym.mod & KMOD_ALT))))
           SetFullscreen(!fullscreen_);
@@ -141,8 +139,11 @@ void SdlWindow::Present() {
   // The back buffer is undefined after the swap, so a frame kept for the
   // screenshot is read before it.
   if (!options_.screenshotPath.empty() && backend_) backend_->ReadPixels(lastFrame_, lastFrameW_, lastFrameH_);
-  if (auto* display = runtime_.Get<DisplaySettings>(); display && backend_ && display->TakeScreenshotRequest())
-    SaveScreenshot(*display);
+  // F12 (from the keyboard or a script) saves this frame.
+  if (auto* display = runtime_.Get<DisplaySettings>(); display && backend_) {
+    if (auto* devices = runtime_.Get<DeviceInput>(); devices && devices->GetKeyDown(Key::F12)) display->RequestScreenshot();
+    if (display->TakeScreenshotRequest()) SaveScreenshot(*display);
+  }
   SDL_GL_SwapWindow(window_);
 }
 
