@@ -29,9 +29,9 @@ int After(const int (&choices)[N], int value) {
 
 DisplaySettings::DisplaySettings(Runtime& runtime, const EngineOptions& options) : runtime_(runtime) {
   SettingsStore& s = runtime.settings();
-  fullscreen_ = s.GetInt(kFullscreen, 0) != 0;
-  width_ = std::clamp(s.GetInt(kWidth, 1280), 160, 16384);
-  height_ = std::clamp(s.GetInt(kHeight, 720), 120, 16384);
+  fullscreen_ = s.GetInt(kFullscreen, options.fullscreen ? 1 : 0) != 0;
+  width_ = std::clamp(s.GetInt(kWidth, options.windowWidth), 160, 16384);
+  height_ = std::clamp(s.GetInt(kHeight, options.windowHeight), 120, 16384);
   vsync_ = s.GetInt(kVsync, 1) != 0;
   fpsCap_ = s.GetInt(kFpsCap, 60);
   if (fpsCap_ < 0) fpsCap_ = 60;
@@ -48,7 +48,8 @@ DisplaySettings::DisplaySettings(Runtime& runtime, const EngineOptions& options)
 DisplaySettings* DisplaySettings::Get() { return Runtime::TryCurrent() ? Runtime::Current().Get<DisplaySettings>() : nullptr; }
 
 EngineOptions DisplaySettings::WindowOptions(EngineOptions options) const {
-  if (!options.windowGiven) {
+  // A size the player left behind wins over the built-in one, not over --window.
+  if (!options.windowGiven && runtime_.settings().HasKey(kWidth)) {
     options.windowWidth = width_;
     options.windowHeight = height_;
   }

@@ -95,6 +95,11 @@ void SdlWindow::SetFullscreen(bool on) {
   UpdateSize();
 }
 
+void SdlWindow::SetSize(int width, int height) {
+  SDL_SetWindowSize(window_, width, height);
+  UpdateSize();
+}
+
 void SdlWindow::SetVsync(bool on) {
   // Vsync when the driver has it; EndFrame paces either way.
   if (SDL_GL_SetSwapInterval(on ? 1 : 0) != 0) {

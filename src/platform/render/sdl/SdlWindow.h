@@ -35,6 +35,8 @@ class SdlWindow : public Service {
   void SetBackend(RenderBackend* b) { backend_ = b; }
   bool fullscreen() const { return fullscreen_; }
   void SetFullscreen(bool on);
+  // Resizes the window as the player would by dragging its border.
+  void SetSize(int width, int height);
   bool vsync() const { return vsync_; }
   void SetVsync(bool on);
   // Frames per second EndFrame paces to: 0 = no cap, -1 = the clock's
