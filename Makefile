@@ -36,10 +36,15 @@ PREFIX ?= /usr/local
 install: build
 	@cmake --install $(BUILD) --prefix $(PREFIX)
 
-# The Debian package powderline_<version>_<arch>.deb, in this folder.
+# The Debian package powderline_<version>_<arch>.deb, in this folder, built
+# with Debian's hardening flags.
 DEB_BUILD ?= build/deb
+deb: export DEB_BUILD_MAINT_OPTIONS = hardening=+all
 deb: setup
-	@cmake -S . -B $(DEB_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_INSTALL_BINDIR=games -DPOWDERLINE_BENCH=OFF > /dev/null
+	@cmake -S . -B $(DEB_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_INSTALL_BINDIR=games -DPOWDERLINE_BENCH=OFF \
+	  -DCMAKE_CXX_FLAGS="$$(dpkg-buildflags --get CPPFLAGS) $$(dpkg-buildflags --get CXXFLAGS)" \
+	  -DCMAKE_C_FLAGS="$$(dpkg-buildflags --get CPPFLAGS) $$(dpkg-buildflags --get CFLAGS)" \
+	  -DCMAKE_EXE_LINKER_FLAGS="$$(dpkg-buildflags --get LDFLAGS)" > /dev/null
 	@cmake --build $(DEB_BUILD) -j $(JOBS) --target powderline packaging_docs
 	@cd $(DEB_BUILD) && cpack -G DEB > /dev/null
 	@mv $(DEB_BUILD)/powderline_*.deb .

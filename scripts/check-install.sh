@@ -23,4 +23,11 @@ bin=$(find "$prefix" -type f -name powderline -perm -u+x | head -1)
 "$bin" --version | grep -q "^Powderline "
 (cd / && "$bin" --headless --frames 60 --data-dir "$data" --report "$data/report.json")
 grep -q '"frames": *60' "$data/report.json" || grep -q '"frames":60' "$data/report.json"
-echo "check-install: installed tree is complete and the game runs from /"
+# It read the installed resources, not the source tree it was built from:
+# without the installed scene list it cannot start.
+mv "$prefix/share/powderline/scenes/build.json" "$prefix/build.json.away"
+if (cd / && "$bin" --headless --frames 10 --data-dir "$data" 2> /dev/null); then
+  echo "check-install: the installed game started without its installed scenes" >&2
+  exit 1
+fi
+echo "check-install: installed tree is complete and the game runs from / on its own resources"

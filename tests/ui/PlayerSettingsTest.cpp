@@ -2,6 +2,11 @@
 // line overrides for one run, and rebinding keys on the Controls page.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <sstream>
+
 #include "input/ControlBindings.h"
 #include "input/InputState.h"
 #include "ui/MenuFixture.h"
@@ -167,6 +172,38 @@ TEST(ControlBindingsTest, SavedKeysThatCannotBeBoundFallBackToTheDefaults) {
   EXPECT_EQ(ControlBindings::KeyFor(ControlAction::Grab4), pl::Key::X);
   EXPECT_FALSE(ControlBindings::Bind(ControlAction::Jump, pl::Key::Escape));
   ControlBindings::ResetToDefaults();
+}
+
+// The README's control table shows the default keys: every default key is in
+// the keyboard column of the row for its action.
+TEST(ControlBindingsTest, TheReadmeControlTableShowsTheDefaults) {
+  std::ifstream in(std::string(PL_RESOURCE_DIR) + "/../README.md");
+  std::stringstream text;
+  text << in.rdbuf();
+  const std::string readme = text.str();
+  const size_t from = readme.find("## Controls"), to = readme.find("\n## ", from + 1);
+  ASSERT_NE(from, std::string::npos);
+  std::map<std::string, std::string> keyboardColumn;  // row title -> keyboard cell
+  std::istringstream table(readme.substr(from, to - from));
+  for (std::string line; std::getline(table, line);) {
+    if (line.rfind("| ", 0) != 0) continue;
+    const size_t a = line.find('|', 1), b = line.find('|', a + 1);
+    keyboardColumn[line.substr(2, a - 3)] = line.substr(a + 1, b - a - 1);
+  }
+  const std::pair<ControlAction, const char*> rows[] = {
+      {ControlAction::SteerLeft, "steer"},  {ControlAction::SteerRight, "steer"},
+      {ControlAction::FlipFront, "front / back flip in the air"}, {ControlAction::FlipBack, "front / back flip in the air"},
+      {ControlAction::Jump, "crouch, then jump on release"}, {ControlAction::Grab1, "grabs (the four grab slots)"},
+      {ControlAction::Grab2, "grabs (the four grab slots)"}, {ControlAction::Grab3, "grabs (the four grab slots)"},
+      {ControlAction::Grab4, "grabs (the four grab slots)"}, {ControlAction::SpinLeft, "spin right / left in the air"},
+      {ControlAction::SpinRight, "spin right / left in the air"}, {ControlAction::Pause, "pause"},
+  };
+  static_assert(std::size(rows) == ControlBindings::kCount);
+  for (auto& [action, row] : rows) {
+    ASSERT_TRUE(keyboardColumn.count(row)) << row;
+    const std::string key = ControlBindings::KeyLabel(ControlBindings::Info(action).defaultKey);
+    EXPECT_NE(keyboardColumn[row].find(key), std::string::npos) << row << ": " << key;
+  }
 }
 
 }  // namespace
