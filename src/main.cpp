@@ -1,11 +1,9 @@
 // Powderline: the game. With no arguments it opens a window and plays.
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 
 #include "game/GameModule.h"
-#include "platform/app/Application.h"
 #include "platform/app/CommandLine.h"
 #include "platform/app/Engine.h"
 #include "platform/app/UserFolders.h"

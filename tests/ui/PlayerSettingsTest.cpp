@@ -69,6 +69,9 @@ TEST(DisplaySettingsTest, ChoicesAreSavedAndTheCommandLineWinsForOneRun) {
   given.windowWidth = 800;
   given.windowHeight = 600;
   EXPECT_EQ(next.WindowOptions(given).windowWidth, 800);
+  DisplaySettings withWindow(rt.runtime, given);
+  withWindow.WindowResized(800, 600, false);  // the window opening at --window's size
+  EXPECT_EQ(store.GetInt("displayWidth", 0), 1000);
 }
 
 class ControlsPage : public menutest::MenuTest {

@@ -43,6 +43,11 @@ DisplaySettings::DisplaySettings(Runtime& runtime, const EngineOptions& options)
   if (options.fpsCap >= 0) fpsCap_ = options.fpsCap;
   if (options.vsync >= 0) vsync_ = options.vsync != 0;
   if (options.fullscreenGiven) fullscreen_ = options.fullscreen;
+  if (options.windowGiven) {
+    // Only a size the player drags the window to is kept.
+    width_ = options.windowWidth;
+    height_ = options.windowHeight;
+  }
 }
 
 DisplaySettings* DisplaySettings::Get() { return Runtime::TryCurrent() ? Runtime::Current().Get<DisplaySettings>() : nullptr; }

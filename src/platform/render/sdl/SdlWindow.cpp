@@ -45,7 +45,7 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(Runtime& runtime, const EngineOptions
   GlContextEpoch::Begin();
   w->SetVsync(options.vsync != 0);
   w->SetFrameRateCap(options.fpsCap);
-  SDL_SetWindowMinimumSize(w->window_, 320, 180);
+  SDL_SetWindowMinimumSize(w->window_, 160, 120);  // the smallest --window
   if (auto* devices = runtime.Get<DeviceInput>()) w->input_ = std::make_unique<SdlInput>(*devices);
   w->UpdateSize();
   w->frameMs_.reserve(1 << 16);
