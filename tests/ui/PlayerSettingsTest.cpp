@@ -11,6 +11,7 @@
 #include "input/InputState.h"
 #include "ui/MenuFixture.h"
 #include "platform/render/DisplaySettings.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/DeviceFeed.h"
 #include "ui/ControlsUI.h"
@@ -72,6 +73,50 @@ TEST(DisplaySettingsTest, ChoicesAreSavedAndTheCommandLineWinsForOneRun) {
   DisplaySettings withWindow(rt.runtime, given);
   withWindow.WindowResized(800, 600, false);  // the window opening at --window's size
   EXPECT_EQ(store.GetInt("displayWidth", 0), 1000);
+}
+
+class DisplayPage : public menutest::MenuTest {};
+
+// The page's buttons change the choice they show, and the label follows.
+TEST_F(DisplayPage, ButtonsShowAndChangeTheirChoice) {
+  auto text = [](const char* name) {
+    return R"({"name": ")" + std::string(name) + R"(", "components": [{"type": "RectTransform"}, {"type": "Text", "font": "english"}]})";
+  };
+  auto press = [](const char* name, const char* message) {
+    return R"({"name": ")" + std::string(name) + R"(", "components": [{"type": "RectTransform"}, {"type": "Button", "message": ")" +
+           message + R"(", "target": "MenuControl/Display"}]})";
+  };
+  Load(menutest::Controller(R"(, "enabled": false)") + ", " +
+       menutest::Menus(R"({"name": "Display", "active": false, "components": [{"type": "RectTransform", "stretch": true},
+         {"type": "DisplayUI", "fullscreenText": "MenuControl/Display/Full", "frameRateText": "MenuControl/Display/Rate",
+          "renderScaleText": "MenuControl/Display/Scale", "windowText": "MenuControl/Display/Window"}], "children": [)" +
+                       text("Full") + ", " + text("Rate") + ", " + text("Scale") + ", " + text("Window") + ", " +
+                       press("ToggleFullscreen", "ToggleFullscreen") + ", " + press("NextFrameRateCap", "NextFrameRateCap") +
+                       ", " + press("NextRenderScale", "NextRenderScale") + "]}") +
+       ", " + menutest::kEventSystem);
+  mc->DoAction("Display");
+  rt.Frames(2);
+  auto shown = [this](const char* name) { return rt.Find(name)->GetComponent<pl::Text>()->text(); };
+  EXPECT_EQ(shown("Full"), "Fullscreen: Off");
+  EXPECT_EQ(shown("Rate"), "Frame-rate cap: 60");
+  EXPECT_EQ(shown("Scale"), "Render scale: 100 %");
+  EXPECT_EQ(shown("Window"), "Window: 1280 x 720");
+  const struct {
+    const char* button;
+    const char* label;
+    const char* after;
+  } presses[] = {{"ToggleFullscreen", "Full", "Fullscreen: On"}, {"NextFrameRateCap", "Rate", "Frame-rate cap: 120"},
+                 {"NextFrameRateCap", "Rate", "Frame-rate cap: None"}, {"NextRenderScale", "Scale", "Render scale: 50 %"}};
+  for (auto& p : presses) {
+    EXPECT_TRUE(rt.Find(p.button)->GetComponent<pl::Button>()->Press()) << p.button;
+    rt.Frames(1);
+    EXPECT_EQ(shown(p.label), p.after);
+  }
+  EXPECT_EQ(rt.runtime.settings().GetInt("displayFpsCap", -1), 0);
+  // A resize shows at once.
+  DisplaySettings::Get()->WindowResized(1000, 700, false);
+  rt.Frames(1);
+  EXPECT_EQ(shown("Window"), "Window: 1000 x 700");
 }
 
 class ControlsPage : public menutest::MenuTest {
