@@ -26,6 +26,9 @@
 #include "ui/RotateControl.h"
 #include "ui/Score.h"
 #include "ui/SettingsUI.h"
+#include "ui/DisplayUI.h"
+#include "ui/ControlsUI.h"
+#include "ui/ScreenshotNotice.h"
 #include "ui/ShowWithImage.h"
 #include "ui/StartButtonAction.h"
 #include "ui/TokenLabel.h"
@@ -82,6 +85,10 @@ void ScreenTypes::Register(pl::ComponentRegistry& r) {
   r.Register<ShowWithImage>("ShowWithImage");
   r.Register<TokenLabel>("TokenLabel");
   r.Register<KeyFocus>("KeyFocus");
+  // The player's settings pages and the screenshot notice.
+  r.Register<DisplayUI>("DisplayUI");
+  r.Register<ControlsUI>("ControlsUI");
+  r.Register<ScreenshotNotice>("ScreenshotNotice");
 }
 
 }  // namespace powderline

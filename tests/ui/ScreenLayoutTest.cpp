@@ -193,7 +193,7 @@ TEST_F(ScreenLayoutTest, EveryMenuFitsEveryWindowShapeInEveryLanguage) {
   for (pl::Transform* c : mc->transform().children()) menus.push_back(&c->gameObject());
   ASSERT_GT(menus.size(), 20u);
   std::map<std::string, std::set<std::string>> faults;  // fault -> languages
-  PromoVideos* ads = PromoVideos::Instance.get();
+  powderline::PromoVideos* ads = powderline::PromoVideos::Instance.get();
   ASSERT_TRUE(ads && ads->pauseDialog && ads->endScreen);
   for (const char* language : powderline::Translator::kLanguages) {
     powderline::Translator::ChangeLanguage(language);
@@ -248,7 +248,7 @@ TEST_F(ScreenLayoutTest, TheFocusedButtonIsFramedTheSameWayOnEveryMenu) {
   }
   EXPECT_GT(framed, 15);
   // The promo end screen, on its own canvas above the menus, wears the same frame.
-  PromoVideos* ads = PromoVideos::Instance.get();
+  powderline::PromoVideos* ads = powderline::PromoVideos::Instance.get();
   ASSERT_TRUE(ads && ads->endScreen);
   ads->endScreen->SetActive(true);
   rt.Frames(3);

@@ -17,8 +17,9 @@ sys.path.insert(0, str(Path(__file__).resolve().parent))
 import pictures  # noqa: E402
 from layout import GOLD, HIGHLIGHT, ICE, INK, SOFT, WHITE, image, label, node, rt, stretch  # noqa: E402
 from menus import ROOT, all_menus  # noqa: E402
+from player_settings import notices  # noqa: E402
 
-MENU_OBJECTS = {ROOT, "EventSystem", "FocusOverlay"}
+MENU_OBJECTS = {ROOT, "EventSystem", "FocusOverlay", "Notices"}
 
 
 def mission_button():
@@ -98,7 +99,7 @@ def menu_objects():
         "children": [node("FocusFrame", [rt((10, 10)),
                                           {"type": "Image", "sprite": "ui/focus_frame", "imageType": "sliced",
                                            "border": [48, 48, 48, 48], "color": GOLD, "raycastTarget": False},
-                                          {"type": "FocusMark"}])]}]
+                                          {"type": "FocusMark"}])]}, notices()]
 
 
 def splice_scene(text):

@@ -5,6 +5,8 @@ components on their menu ("MenuControl/Outfits")."""
 from layout import (DIM, GOLD, ICE, ICE_DEEP, INK, NAVY, PANEL, SOFT, WHITE, back_button, button, dim, grid, header,
                     image, label, node, panel, plain_text, pop, rt, stretch, vstack)
 
+import player_settings
+
 ROOT = "MenuControl"
 LANGUAGES = ["English", "German", "French", "Spanish", "Italian", "Portuguese", "Dutch", "Russian", "Turkish",
              "Arabic", "Hindi", "Japanese", "Korean", "ChineseSimplified", "ChineseTraditional"]
@@ -486,7 +488,7 @@ def settings():
             grid("Grid", stretch((30, 30), (-30, -90)), (310, 84), (14, 18), 3, langs),
         ]),
         back_button("Main"),
-    ], components=[{"type": "SettingsUI", "slotMarks": [f"{path}/Slots/Row/Slot{i + 1}/Mark" for i in range(3)]}])
+    ] + player_settings.settings_links(), components=[{"type": "SettingsUI", "slotMarks": [f"{path}/Slots/Row/Slot{i + 1}/Mark" for i in range(3)]}])
 
 
 def reset_confirm():
@@ -516,4 +518,5 @@ def all_menus():
                "daily_tokens_message_new"),
         notice("AllGold", "all_gold", "all_gold_message", "ui/medal_gold", "Main", "collect_reward"),
         leaderboards(), settings(), reset_confirm(),
+        player_settings.display(), player_settings.controls(),
     ]
