@@ -22,6 +22,9 @@ packages=(
   # developer aids: a compiler cache for repeated builds, image tools for the
   # screenshots in docs/
   ccache imagemagick pngquant
+  # packaging: the Debian package and the checks of its desktop entry,
+  # AppStream metainfo and policy
+  desktop-file-utils appstream lintian fakeroot dpkg-dev file
 )
 
 missing=()

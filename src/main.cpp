@@ -1,6 +1,4 @@
 // Powderline: the game. With no arguments it opens a window and plays.
-#include <CLI/CLI.hpp>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -8,28 +6,24 @@
 #include "app/GameModule.h"
 #include "bots/RideBot.h"
 #include "platform/app/Application.h"
+#include "platform/app/CommandLine.h"
 #include "platform/app/Engine.h"
+#include "platform/app/UserFolders.h"
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/SceneManager.h"
 
 namespace {
 
-struct Args {
-  pl::EngineOptions engine;
-  long long frames = 0;
-  std::string scene;
-  std::string report;
-  std::string window = "1280x720";
-  std::string bot;
-  unsigned botSeed = 1;
-};
-
-int Run(const Args& args) {
+int Run(const pl::LaunchOptions& args) {
   pl::EngineOptions opt = args.engine;
+  const pl::UserFolders folders = pl::UserFolders::FromEnvironment(opt.dataFolder);
+  opt.dataFolder = folders.data;
+  opt.screenshotFolder = folders.screenshots;
   std::error_code ec;
-  std::filesystem::create_directories(opt.dataFolder, ec);
-  pl::Log::OpenFile(opt.dataFolder);
+  std::filesystem::create_directories(folders.data, ec);
+  std::filesystem::create_directories(folders.state, ec);
+  pl::Log::OpenFile(folders.state);
 
   pl::Runtime runtime(pl::Runtime::Options{opt.headless, opt.seed});
   runtime.SetLaunchScene(args.scene);
@@ -79,34 +73,14 @@ int Run(const Args& args) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  Args args;
-  CLI::App app{"Powderline: carve, jump, grind and spin down looping snowy courses."};
-  app.add_flag("--headless", args.engine.headless, "No window or sound; both clocks advance 1/60 s per frame");
-  app.add_option("--frames", args.frames, "Stop after N frames");
-  app.add_option("--scene", args.scene, "Go to this scene instead of the title (development aid)");
-  app.add_option("--data-dir", args.engine.dataFolder, "Folder for settings, saves and the log");
-  app.add_option("--seed", args.engine.seed, "Seed of the random numbers");
-  app.add_option("--input", args.engine.inputScript, "Scripted input file")->check(CLI::ExistingFile);
-  app.add_option("--report", args.report, "Write a JSON report to FILE at exit");
-  app.add_option("--screenshot", args.engine.screenshotPath, "Save the last rendered frame as PNG");
-  app.add_option("--window", args.window, "Window size WxH")
-      ->check([](const std::string& s) {
-        int w = 0, h = 0;
-        char x = 0;
-        return std::sscanf(s.c_str(), "%d%c%d", &w, &x, &h) == 3 && (x == 'x' || x == 'X') && w >= 160 && h >= 120
-                   ? std::string()
-                   : std::string("expected WxH, for example 1280x720");
-      });
-  app.add_option("--bot", args.bot, "Let a ride bot play the --scene mission: passive, blind, novice, club or expert");
-  app.add_option("--bot-seed", args.botSeed, "Seed of the ride bot's own choices");
-  app.add_flag("--fullscreen", args.engine.fullscreen, "Start in fullscreen");
+  pl::LaunchOptions args;
   args.engine.headless = false;
-  try {
-    app.parse(argc, argv);
-  } catch (const CLI::ParseError& e) {
-    return app.exit(e);
+  std::string error;
+  if (!pl::CommandLine::Parse(argc, argv, &args, &error)) {
+    std::cerr << "powderline: " << error << "\n";
+    return 2;
   }
-  std::sscanf(args.window.c_str(), "%d%*c%d", &args.engine.windowWidth, &args.engine.windowHeight);
-  if (args.engine.dataFolder.empty()) args.engine.dataFolder = pl::Application::DefaultDataFolder();
+  if (args.help) return std::cout << pl::CommandLine::HelpText(), 0;
+  if (args.version) return std::cout << pl::CommandLine::VersionText(), 0;
   return Run(args);
 }

@@ -171,13 +171,11 @@ void GameControl::JudgeEnd() {
 
     // The run's medal, counted in what the mission asks for.
     const MedalLadder ladder = MedalLadder::Of(*def);
-    const int runValue = ladder.unit == MedalLadder::Unit::Points    ? missionScore
-                         : ladder.unit == MedalLadder::Unit::Pickups ? missionPickups
-                                                                     : std::max(0, static_cast<int>(wordTimeLeft));
+    const int runValue = ladder.RunValue(missionScore, missionPickups, wordTimeLeft);
     endMedal = ladder.MedalFor(runValue);
     endMedalTip.clear();
     if (endMedal == 2 || endMedal == 3)
-      endMedalTip = TextFormat::Format(Translate(ladder.TipId()), {std::to_string(ladder.NextAbove(endMedal))});
+      endMedalTip = TextFormat::Format(Translate(ladder.TipId()), {std::to_string(ladder.NextThreshold(runValue))});
 
     endHighest = false;
     if (InRange(scores, activeMission) && scores[activeMission] < missionScore) {

@@ -1,6 +1,7 @@
 #include "game/MedalLadder.h"
 
 #include "game/MissionControl.h"
+#include "platform/core/Runtime.h"
 
 namespace powderline {
 
@@ -25,12 +26,31 @@ int MedalLadder::MedalFor(int value) const {
   return 0;
 }
 
-int MedalLadder::NextAbove(int medal) const {
-  switch (medal) {
-    case 2: return gold;
-    case 3: return silver;
-    case 0: return bronze;
-    default: return 0;
+MedalLadder MedalLadder::Current() {
+  if (MissionControl* def = pl::FindObjectOfType<MissionControl>()) return Of(*def);
+  return {};
+}
+
+int MedalLadder::NextThreshold(int value, int* medal) const {
+  const int now = MedalFor(value);
+  const int next = now == 0 ? 3 : now - 1;
+  if (medal) *medal = next;
+  return next == 3 ? bronze : next == 2 ? silver : next == 1 ? gold : 0;
+}
+
+int MedalLadder::RunValue(int score, int pickups, float wordTimeLeft) const {
+  switch (unit) {
+    case Unit::Pickups: return pickups;
+    case Unit::SecondsLeft: return wordTimeLeft < 0 ? 0 : static_cast<int>(wordTimeLeft);
+    default: return score;
+  }
+}
+
+const char* MedalLadder::UnitId() const {
+  switch (unit) {
+    case Unit::Pickups: return "pickups";
+    case Unit::SecondsLeft: return "seconds_left";
+    default: return "points";
   }
 }
 

@@ -1,5 +1,7 @@
 #include "input/InputState.h"
 
+#include "input/ControlBindings.h"
+
 #include "platform/core/Runtime.h"
 #include "platform/core/SceneData.h"
 #include "platform/input/DeviceInput.h"
@@ -77,6 +79,7 @@ void InputState::Configure(pl::ComponentData& d) { d.Read("debugOn", debugOn); }
 
 void InputState::Awake() {
   pl::DontDestroyOnLoad(&gameObject());
+  ControlBindings::Load();
   UseTilt(true);
 }
 
@@ -93,18 +96,21 @@ void InputState::Poll() {
   const pl::PadState& pad = dev && dev->pad().connected ? dev->pad() : kNullPad;
   auto key = [dev](Key k) { return dev && dev->GetKey(k); };
 
-  leftPadUp = key(Key::Up) || pad.up;
-  leftPadLeft = key(Key::Left) || pad.left;
-  leftPadDown = key(Key::Down) || pad.down;
-  leftPadRight = key(Key::Right) || pad.right;
-  rightPadDown = key(Key::A) || key(Key::Space) || pad.a;
-  rightPadRight = key(Key::B) || pad.b;
+  // Keys as the player bound them on the Controls page.
+  auto bound = [&key](ControlAction a) { return key(ControlBindings::KeyFor(a)); };
+  leftPadUp = bound(ControlAction::FlipFront) || pad.up;
+  leftPadLeft = bound(ControlAction::SteerLeft) || pad.left;
+  leftPadDown = bound(ControlAction::FlipBack) || pad.down;
+  leftPadRight = bound(ControlAction::SteerRight) || pad.right;
+  rightPadDown = bound(ControlAction::Grab1) || bound(ControlAction::Jump) || pad.a;
+  rightPadRight = bound(ControlAction::Grab2) || pad.b;
   // The letters cross the face positions: Y is the left button, X the top one.
-  rightPadLeft = key(Key::Y) || pad.x;
-  rightPadUp = key(Key::X) || pad.y;
-  Start = key(Key::Escape) || pad.start;
-  L1 = key(Key::LeftShift) || pad.lb;
-  R1 = key(Key::RightShift) || pad.rb;
+  rightPadLeft = bound(ControlAction::Grab3) || pad.x;
+  rightPadUp = bound(ControlAction::Grab4) || pad.y;
+  // Escape pauses whatever key the player chose.
+  Start = bound(ControlAction::Pause) || key(Key::Escape) || pad.start;
+  L1 = bound(ControlAction::SpinLeft) || pad.lb;
+  R1 = bound(ControlAction::SpinRight) || pad.rb;
   // Select and Skip come from the touch controls alone; like every other
   // flag they read true only while held.
   Select = false;

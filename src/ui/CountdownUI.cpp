@@ -3,6 +3,7 @@
 #include "game/GameControl.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioListener.h"
+#include "platform/core/Runtime.h"
 #include "platform/core/SceneData.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/TweenAnimation.h"
@@ -32,9 +33,14 @@ void CountdownUI::OnEnable() { UpdateUI(); }
 void CountdownUI::UpdateUI() {
   if (!gameControl) gameControl = ScreenRefs::FindGameControl();
   if (!gameControl) return;
-  countID = 0;
   pl::AudioListener::setVolume(1);
   if (!gameObject().activeInHierarchy()) return;  // runs when the panel is shown
+  // Shown and refreshed in the same frame: one countdown, so its first beep
+  // is not played twice over itself.
+  const long long frame = pl::Time::frameCount();
+  if (frame == startFrame_) return;
+  startFrame_ = frame;
+  countID = 0;
   StopCoroutine(running_);
   running_ = StartCoroutine(Countdown());
 }

@@ -42,6 +42,7 @@ class CountdownUI : public pl::Component {
   pl::Ref<pl::TweenAnimation> dtAnim;
   pl::Ref<GameControl> gameControl;
   pl::CoroutineRef running_;
+  long long startFrame_ = -1;
 };
 
 }  // namespace powderline

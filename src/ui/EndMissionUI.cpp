@@ -4,6 +4,7 @@
 #include "platform/core/SceneData.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "ui/MedalLadder.h"
 #include "ui/ScreenRefs.h"
 
 namespace powderline {
@@ -15,6 +16,8 @@ void EndMissionUI::Configure(pl::ComponentData& d) {
   d.ReadRef("endHighest", endHighest);
   d.ReadRef("endUnlocked", endUnlocked);
   d.ReadRef("endTip", endTip);
+  d.ReadRef("starRow", starRow);
+  d.Read("starRowSprites", starRowSprites);
 }
 
 void EndMissionUI::Awake() {
@@ -38,7 +41,16 @@ void EndMissionUI::UpdateUI() {
     }
   }
   if (medal > 0) gc->PlayAudioClipPitch(soundMedal, 1.0f, 1.0f - static_cast<float>(medal) / 10.0f);
-  if (pl::Text* t = endTip.get()) t->setText(medal >= 2 ? gc->endMedalTip : std::string());
+  // Stars filled for the medal won (gold three, bronze one, none empty).
+  if (pl::Image* row = starRow.get())
+    if (medal >= 0 && static_cast<size_t>(medal) < starRowSprites.size()) row->setSprite(starRowSprites[medal]);
+  // Passed without a medal: how far the first one was.
+  std::string tip = medal >= 2 ? gc->endMedalTip : std::string();
+  if (medal == 0) {
+    const MedalLadder ladder = MedalLadder::Current();
+    tip = MedalShortOf(ladder, ladder.RunValue(gc->missionScore, gc->missionPickups, gc->wordTimeLeft));
+  }
+  if (pl::Text* t = endTip.get()) t->setText(tip);
   if (pl::Image* img = endHighest.get()) img->setEnabled(gc->endHighest);
   if (pl::Image* img = endUnlocked.get()) img->setEnabled(gc->endUnlocked);
 }

@@ -1,7 +1,9 @@
 #pragma once
 // The end-of-mission panel: the medal picture with its sound (pitch 0.9 gold,
-// 0.8 silver, 0.7 bronze), the tip for a better medal (silver and bronze
-// only), and the badges for a new best score and an unlocked next mission.
+// 0.8 silver, 0.7 bronze), a row of stars filled for the medal won, the tip
+// for a better medal (silver and bronze), how far the first medal was when
+// the mission is passed without one, and the badges for a new best score and
+// an unlocked next mission.
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,6 +29,8 @@ class EndMissionUI : public pl::Component {
   pl::Ref<pl::Image> endHighest;
   pl::Ref<pl::Image> endUnlocked;
   pl::Ref<pl::Text> endTip;
+  pl::Ref<pl::Image> starRow;                // optional
+  std::vector<std::string> starRowSprites;  // by medal code: none, gold, silver, bronze
 
   void Configure(pl::ComponentData& data) override;
   void Awake() override;

@@ -11,13 +11,10 @@
 
 namespace powderline {
 
-namespace {
-const std::string kDashes = "----------";  // ten: the longest mission word
-}
-
 void HudScoreLines::Configure(pl::ComponentData& d) {
   medalClip = ScreenRefs::ReadClip(d, "medalClip");
   d.ReadRef("scoreText", scoreText);
+  d.ReadRef("captionText", captionText);
 }
 
 void HudScoreLines::Start() { gameControl = ScreenRefs::FindGameControl(); }
@@ -31,17 +28,18 @@ void HudScoreLines::Update() {
     return;
   }
   std::string text = std::to_string(gc->bestScore) + "\n" + std::to_string(gc->missionScore) + "\n";
+  // What each line is: the best, this run, and what the mission asks for.
+  std::string target = "target", lit;
   if (gc->showLetters) {
-    const int length = HudText::Length(gc->missionWord);
-    const std::string got = HudText::Letters(gc->missionWord, gc->missionPickups);
-    const int n = HudText::Length(got);
-    text += got;
-    text += kDashes.substr(0, static_cast<size_t>(std::min<int>(length - n, static_cast<int>(kDashes.size()))));
-    if (n >= length && !missionComplete) {
+    target = "letters";
+    // Rich-text tags keep their case: only the word goes to capitals.
+    lit = HudText::LitWord(TextFormat::ToUpper(gc->missionWord), gc->missionPickups);
+    if (gc->missionPickups >= HudText::Length(gc->missionWord) && !missionComplete) {
       gc->PlaySound(medalClip);
       missionComplete = true;
     }
   } else if (gc->targetPickups == 0 && gc->targetScore == 0) {
+    target.clear();
     text += ScreenRefs::Translate("free");
   } else if (gc->targetPickups == 0 && gc->missionScore < gc->targetScore) {
     text += std::to_string(gc->targetScore);
@@ -55,8 +53,14 @@ void HudScoreLines::Update() {
     text += ScreenRefs::Translate("pass");
   }
   if (pl::Text* label = scoreText.get()) {
-    std::string upper = TextFormat::ToUpper(text);
+    std::string upper = TextFormat::ToUpper(text) + lit;
     if (upper != label->text()) label->setText(upper);
+  }
+  if (pl::Text* label = captionText.get()) {
+    std::string captions = ScreenRefs::Translate("best") + "\n" + ScreenRefs::Translate("score") + "\n" +
+                           (target.empty() ? std::string() : ScreenRefs::Translate(target));
+    captions = TextFormat::ToUpper(captions);
+    if (captions != label->text()) label->setText(captions);
   }
 }
 

@@ -2,8 +2,8 @@
 // The combined line of the ride display, three lines in capitals:
 //   best score
 //   this run's score
-//   the target: the word so far with a dash per missing letter, "free" on a
-//   ride without targets, the score still to reach, pickups "3/10", or
+//   the target: the whole word with the collected letters lit and the rest
+//   dimmed, "free" on a ride without targets, the score still to reach, pickups "3/10", or
 //   "pass" once the target is reached (with the medal sound, once a scene).
 #include <memory>
 #include <string>
@@ -25,6 +25,7 @@ class HudScoreLines : public pl::Component {
  public:
   std::shared_ptr<pl::AudioClip> medalClip;
   pl::Ref<pl::Text> scoreText;
+  pl::Ref<pl::Text> captionText;  // optional: "BEST", "SCORE" and what the target counts, line by line
 
   bool targetSoundPlayed() const { return missionComplete; }
 

@@ -16,6 +16,7 @@ void MissionUI::Configure(pl::ComponentData& d) {
   d.ReadRef("missionNumber", missionNumber);
   d.ReadRef("starDisplay", starDisplay);
   d.Read("starSprites", starSprites);
+  d.ReadRef("padlock", padlock);
 }
 
 void MissionUI::Awake() {
@@ -48,8 +49,11 @@ void MissionUI::UpdateUI() {
     if (FirstSelected* mark = b->GetComponent<FirstSelected>(); mark && mark->active() != newest) mark->Activate(newest);
   }
   size_t sprite = unlocked && i < gc->medals.size() ? static_cast<size_t>(gc->medals[i]) : 0;
-  if (pl::Image* img = starDisplay.get())
+  if (pl::Image* img = starDisplay.get()) {
     if (sprite < starSprites.size()) img->setSprite(starSprites[sprite]);
+    img->setEnabled(unlocked);  // a locked tile shows its padlock in place of the stars
+  }
+  if (pl::Image* lock = padlock.get()) lock->setEnabled(!unlocked);
 }
 
 void MissionUI::PressIt() {

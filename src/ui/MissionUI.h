@@ -27,6 +27,7 @@ class MissionUI : public pl::Component {
   pl::Ref<pl::Text> missionNumber;
   pl::Ref<pl::Image> starDisplay;
   std::vector<std::string> starSprites;  // texture names
+  pl::Ref<pl::Image> padlock;  // shown on a locked tile only
 
   void SetID(int whichID);
   void UpdateUI();

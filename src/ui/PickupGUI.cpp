@@ -38,7 +38,7 @@ void PickupGUI::Update() {
   }
   Show(true);
   std::string text = gc->showLetters
-                         ? HudText::Letters(gc->missionWord, gc->missionPickups)
+                         ? HudText::LitWord(gc->missionWord, gc->missionPickups)
                          : std::to_string(gc->missionPickups) + " of " + std::to_string(gc->targetPickups);
   if (text == myLastScore) return;
   label->setText(text);

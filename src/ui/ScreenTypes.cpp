@@ -7,7 +7,9 @@
 #include "ui/EndMissionUI.h"
 #include "ui/FadeInOut.h"
 #include "ui/FirstSelected.h"
+#include "ui/FocusMark.h"
 #include "ui/GrabControl.h"
+#include "ui/Greeting.h"
 #include "ui/GrabUI.h"
 #include "ui/HintUI.h"
 #include "ui/JumpBase.h"
@@ -15,6 +17,7 @@
 #include "ui/JumpMessage.h"
 #include "ui/KeyFocus.h"
 #include "ui/LeaderboardUI.h"
+#include "ui/MedalLadder.h"
 #include "ui/MenuControl.h"
 #include "ui/MissionUI.h"
 #include "ui/MissionUIParent.h"
@@ -23,6 +26,9 @@
 #include "ui/RotateControl.h"
 #include "ui/Score.h"
 #include "ui/SettingsUI.h"
+#include "ui/DisplayUI.h"
+#include "ui/ControlsUI.h"
+#include "ui/ScreenshotNotice.h"
 #include "ui/ShowWithImage.h"
 #include "ui/StartButtonAction.h"
 #include "ui/TokenLabel.h"
@@ -58,6 +64,9 @@ void ScreenTypes::Register(pl::ComponentRegistry& r) {
   // Countdown, results and hint pages.
   r.Register<CountdownUI>("CountdownUI");
   r.Register<EndMissionUI>("EndMissionUI");
+  r.Register<MedalScores>("MedalScores");
+  r.Register<Greeting>("Greeting");
+  r.Register<FocusMark>("FocusMark");
   r.Register<WinAfterUI>("WinAfterUI");
   r.Register<HintUI>("HintUI");
   // Widgets.
@@ -76,6 +85,10 @@ void ScreenTypes::Register(pl::ComponentRegistry& r) {
   r.Register<ShowWithImage>("ShowWithImage");
   r.Register<TokenLabel>("TokenLabel");
   r.Register<KeyFocus>("KeyFocus");
+  // The player's settings pages and the screenshot notice.
+  r.Register<DisplayUI>("DisplayUI");
+  r.Register<ControlsUI>("ControlsUI");
+  r.Register<ScreenshotNotice>("ScreenshotNotice");
 }
 
 }  // namespace powderline

@@ -13,7 +13,7 @@ void TouchControls::Update() { Apply(); }
 
 void TouchControls::Apply() {
   if (pl::DeviceInput* in = pl::DeviceInput::Get())
-    if (in->touchSupported() || in->touchCount() > 0) touchSeen_ = true;
+    if (in->touchCount() > 0) touchSeen_ = true;  // a touch screen alone is not a player who touches
   pl::GameObject* obj = controls.get();
   if (obj && obj->activeSelf() != touchSeen_) obj->SetActive(touchSeen_);
 }

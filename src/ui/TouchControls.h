@@ -1,7 +1,7 @@
 #pragma once
-// Shows the on-screen touch controls of the ride screen only when a touch
-// screen is in use: the device reports touch support, or a touch has been
-// seen. On a desktop with keys or a pad they stay hidden.
+// Shows the on-screen touch controls of the ride screen only once a touch
+// has been seen: a laptop with a touch screen ridden with keys or a pad
+// keeps them hidden.
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 

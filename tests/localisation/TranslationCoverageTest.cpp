@@ -19,15 +19,17 @@ using json = nlohmann::json;
 namespace fs = std::filesystem;
 
 // Ids the code asks for by name, in the texts of the mission brief and
-// results, the trick messages, the shop, the HUD, the settings captions, and
-// the mission definition's bonus kinds, letters pickup and default verb.
+// results, the trick messages, the shop, the HUD and its captions, the medal
+// scores, the greetings, the settings captions, and the mission definition's
+// bonus kinds, letters pickup and default verb.
 const char* const kFixedIds[] = {
     "mission", "hint", "free_ride_brief", "score_over", "lose_score", "lose_pickup", "best_score", "next_star",
     "music_", "sound_fx_", "on", "off", "score", "stars", "ouch", "straighten_up", "dont_land_on_head",
     "release_grab", "back_flip", "front_flip", "spin", "jump", "grind", "score_landed", "cost", "your_points",
     "choose_slot", "in_use", "use_grab", "use_board", "use_dude", "buy_grab", "buy_board", "buy_dude", "locked",
     "earn_90_stars", "to_unlock_this_grab", "to_unlock_this_board", "to_unlock_this_dude", "free", "pass", "board",
-    "dude", "grab", "letters", "Collect"};
+    "dude", "grab", "letters", "Collect", "best", "target", "points", "medal_short", "medal_gold", "medal_silver",
+    "medal_bronze", "welcome_new", "welcome_back", "daily_tokens_message_new"};
 
 // content.json lists whose entries are ids.
 const char* const kContentIdLists[] = {"outfitNames", "grabNames",     "activeGrabs", "pickupNames", "pickupActions",

@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "game/TextFormat.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/SceneManager.h"
@@ -88,13 +89,19 @@ TEST_P(EndScreen, MedalPictureSoundAndTip) {
   const std::string win = menutest::Menu(
       "Win", R"("components": [{"type": "RectTransform"}, {"type": "EndMissionUI", "stars": ["gold", "silver", "bronze"],
         "soundMedal": "medal", "starImage": "MenuControl/Win/Medal", "endHighest": "MenuControl/Win/Best",
-        "endUnlocked": "MenuControl/Win/Unlocked", "endTip": "MenuControl/Win/Tip"}],
+        "endUnlocked": "MenuControl/Win/Unlocked", "endTip": "MenuControl/Win/Tip", "starRow": "MenuControl/Win/Stars",
+        "starRowSprites": ["s0", "s1", "s2", "s3"]}],
       "children": [{"name": "Medal", "components": [{"type": "RectTransform"}, {"type": "Image"}]},
+        {"name": "Stars", "components": [{"type": "RectTransform"}, {"type": "Image"}]},
         {"name": "Best", "components": [{"type": "RectTransform"}, {"type": "Image"}]},
         {"name": "Unlocked", "components": [{"type": "RectTransform"}, {"type": "Image"}]},
         {"name": "Tip", "components": [{"type": "RectTransform"}, {"type": "Text"}]}])");
-  Load(menutest::Controller(R"(, "enabled": false)") + "," + menutest::Menus(menutest::Menu("Main") + "," + win));
+  Load(menutest::Controller(R"(, "enabled": false)") + "," +
+       R"({"name": "Mission", "components": [{"type": "MissionControl", "clock": 0, "goldScore": 10000,
+         "silverScore": 5000, "bronzeScore": 2000}]},)" +
+       menutest::Menus(menutest::Menu("Main") + "," + win));
   gc->endMedal = c.medal;
+  gc->missionScore = 1500;  // what a run passed without a medal scored
   gc->endMedalTip = "Score 10000 for the next star";
   gc->endHighest = true;
   gc->endUnlocked = false;
@@ -112,7 +119,11 @@ TEST_P(EndScreen, MedalPictureSoundAndTip) {
   } else {
     EXPECT_TRUE(pitches.empty());
   }
-  EXPECT_EQ(rt.Find("Tip")->GetComponent<pl::Text>()->text(), c.tip ? gc->endMedalTip : "");
+  // Stars filled for the medal; passed without one, how far the first medal was.
+  EXPECT_EQ(rt.Find("Stars")->GetComponent<pl::Image>()->sprite(), "s" + std::to_string(c.medal));
+  const std::string shortOf = powderline::TextFormat::Format(powderline::TextFormat::Translate("medal_short"),
+                                                             {"500", powderline::TextFormat::Translate("medal_bronze")});
+  EXPECT_EQ(rt.Find("Tip")->GetComponent<pl::Text>()->text(), c.tip ? gc->endMedalTip : c.medal == 0 ? shortOf : "");
   EXPECT_TRUE(rt.Find("Best")->GetComponent<pl::Image>()->enabled());
   EXPECT_FALSE(rt.Find("Unlocked")->GetComponent<pl::Image>()->enabled());
 }

@@ -79,7 +79,7 @@ TEST_F(RideDisplayTest, ScoreAndClockLabels) {
   EXPECT_EQ(Text("RideClock"), "");
 }
 
-TEST_F(RideDisplayTest, LettersWithDashesAndOneMedalSound) {
+TEST_F(RideDisplayTest, LettersLitAndDimmedAndOneMedalSound) {
   Build();
   rt.Frames(1);  // the combined line finds the mission definition
   gc->showLetters = true;
@@ -88,13 +88,14 @@ TEST_F(RideDisplayTest, LettersWithDashesAndOneMedalSound) {
   gc->bestScore = 700;
   gc->missionScore = 300;
   rt.Frames(1);
-  EXPECT_EQ(Text("PickupGUI"), "CA");
-  EXPECT_EQ(Text("Line"), "700\n300\nCA---");
+  const std::string word = "<color=#FFD75E>CA</color><color=#FFFFFF55>RVE</color>";
+  EXPECT_EQ(Text("PickupGUI"), word);
+  EXPECT_EQ(Text("Line"), "700\n300\n" + word);
   auto* line = rt.Find("Line")->GetComponent<powderline::HudScoreLines>();
   EXPECT_FALSE(line->targetSoundPlayed());
   gc->missionPickups = 5;
   rt.Frames(1);
-  EXPECT_EQ(Line(2), "CARVE");
+  EXPECT_EQ(Line(2), "<color=#FFD75E>CARVE</color>");
   EXPECT_TRUE(line->targetSoundPlayed());
   const int sounds = CountObjects("One shot audio");
   rt.Frames(2);

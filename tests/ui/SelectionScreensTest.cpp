@@ -242,6 +242,9 @@ TEST_F(MissionGridTest, ButtonsShowStarsAndOnlyUnlockedOnesStart) {
     EXPECT_EQ(b->GetComponent<pl::Button>()->interactable(), i < 2);
     pl::Image* picture = b->gameObject().transform().Find("Stars")->gameObject().GetComponent<pl::Image>();
     EXPECT_EQ(picture->sprite(), stars[i]);
+    // A locked tile carries the padlock in place of its stars; an open one does not.
+    EXPECT_EQ(picture->enabled(), i < 2);
+    EXPECT_EQ(b->gameObject().transform().Find("Padlock")->gameObject().GetComponent<pl::Image>()->enabled(), i >= 2);
   }
   buttons[2]->PressIt();
   EXPECT_EQ(mc->titleMenu, "Main");

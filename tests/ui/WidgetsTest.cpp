@@ -105,3 +105,26 @@ TEST_F(WidgetsTest, PulseRestartsFromItsRestWhenShownAgain) {
 }
 
 }  // namespace
+
+namespace {
+
+// A touch screen alone keeps the touch controls hidden; the first touch shows
+// them for the rest of the ride.
+TEST_F(MenuTest, TouchControlsAppearOnceATouchIsSeen) {
+  Load(R"({"name": "Game", "components": [{"type": "TouchControls", "controls": "Pad"}],
+           "children": [{"name": "Pad", "active": false}]})");
+  auto& feed = pltest::DeviceFeed::InstallInto(rt.runtime);
+  pl::Transform* padAt = rt.Find("Game")->transform().Find("Pad");
+  ASSERT_NE(padAt, nullptr);
+  pl::GameObject* pad = &padAt->gameObject();
+  feed.Next([](pl::DeviceInput& in) { in.SetTouchSupported(true); });
+  rt.Frames(3);
+  EXPECT_FALSE(pad->activeSelf());
+  feed.Next([](pl::DeviceInput& in) { in.SetTouches({pl::Touch{}}); });
+  rt.Frames(1);
+  feed.Next([](pl::DeviceInput& in) { in.SetTouches({}); });
+  rt.Frames(3);
+  EXPECT_TRUE(pad->activeSelf());
+}
+
+}  // namespace

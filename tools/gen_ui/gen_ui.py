@@ -15,10 +15,11 @@ from pathlib import Path
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 
 import pictures  # noqa: E402
-from layout import GOLD, ICE, INK, SOFT, WHITE, image, label, node, rt, stretch  # noqa: E402
+from layout import GOLD, HIGHLIGHT, ICE, INK, SOFT, WHITE, image, label, node, rt, stretch  # noqa: E402
 from menus import ROOT, all_menus  # noqa: E402
+from player_settings import notices  # noqa: E402
 
-MENU_OBJECTS = {ROOT, "EventSystem"}
+MENU_OBJECTS = {ROOT, "EventSystem", "FocusOverlay", "Notices"}
 
 
 def mission_button():
@@ -27,17 +28,19 @@ def mission_button():
         rt((160, 210)),
         {"type": "Image", "sprite": "ui/button", "imageType": "sliced", "border": [44, 44, 44, 44], "color": ICE,
          "raycastTarget": True},
-        {"type": "Button", "message": "PressIt", "highlightedColor": [1.0, 0.84, 0.42, 1.0],
+        {"type": "Button", "message": "PressIt", "highlightedColor": HIGHLIGHT,
          "disabledColor": [0.5, 0.55, 0.65, 0.55]},
         # MissionUI keeps the mark on the newest unlocked mission only: the focus starts there.
         {"type": "FirstSelected"},
         {"type": "MissionUI", "button": name, "missionNumber": f"{name}/Number", "starDisplay": f"{name}/Stars",
-         "starSprites": ["ui/stars_0", "ui/stars_1", "ui/stars_2", "ui/stars_3"]},
+         "starSprites": ["ui/stars_0", "ui/stars_1", "ui/stars_2", "ui/stars_3"], "padlock": f"{name}/Padlock"},
     ], [
         node("Number", [rt((140, 110), (0, 30)),
                         {"type": "Text", "text": "1", "font": "english", "fontSize": 72, "alignment": "middleCenter",
                          "color": INK, "raycastTarget": False}]),
         image("Stars", "ui/stars_0", rt((138, 46), (0, -58)), aspect=True),
+        # A locked tile carries a padlock where an open one shows its stars.
+        image("Padlock", "ui/padlock", rt((64, 64), (0, -58)), color=INK, aspect=True),
     ])
 
 
@@ -82,14 +85,21 @@ def menu_objects():
         "persistent": True,
         "components": [
             {"type": "Canvas", "sortingOrder": 0},
-            {"type": "CanvasScaler", "referenceResolution": [1920, 1080], "matchWidthOrHeight": 0.5},
+            {"type": "CanvasScaler", "referenceResolution": [1920, 1080], "screenMatchMode": "expand"},
             {"type": "MenuControl", "startMenu": "Splash", "stampLose": "lose", "stampWin": "win",
              "buttonPress": "button", "webSite": "https://powderline.example"},
         ],
         "children": all_menus(),
     }, {"name": "EventSystem", "persistent": True,
         # KeyFocus after the event system: a focus it restores is not moved again in the same frame.
-        "components": [{"type": "EventSystem"}, {"type": "KeyFocus"}]}]
+        "components": [{"type": "EventSystem"}, {"type": "KeyFocus"}]}, {
+        # Above the menus and the promo screens: the frame around the focused button.
+        "name": "FocusOverlay", "persistent": True,
+        "components": [{"type": "Canvas", "sortingOrder": 110}],
+        "children": [node("FocusFrame", [rt((10, 10)),
+                                          {"type": "Image", "sprite": "ui/focus_frame", "imageType": "sliced",
+                                           "border": [48, 48, 48, 48], "color": GOLD, "raycastTarget": False},
+                                          {"type": "FocusMark"}])]}, notices()]
 
 
 def splice_scene(text):

@@ -12,7 +12,9 @@ GOLD = "#FFD75E"
 WHITE = "#FFFFFF"
 INK = "#0B2545"
 SOFT = "#CFE8FF"
-HIGHLIGHT = [1.0, 0.84, 0.42, 1.0]
+# Focus is marked by the gold frame of FocusMark alone, the same on every
+# button: the focused button keeps its own colour.
+HIGHLIGHT = [1.0, 1.0, 1.0, 1.0]
 
 FONT = "international"
 
@@ -38,9 +40,11 @@ def node(name, components, children=None, active=True):
 
 
 def label(name, string_id, size, transform, color=WHITE, align="middleCenter", upper=False, best_fit=False,
-          min_size=None, retain_font=False, font=FONT, extra=None):
+          min_size=None, retain_font=False, font=FONT, extra=None, wrap=True):
     text = {"type": "Text", "text": "", "font": font, "fontSize": size, "alignment": align, "color": color,
             "raycastTarget": False}
+    if not wrap:
+        text["wrap"] = False
     if best_fit:
         text.update({"bestFit": True, "minSize": min_size or max(12, size // 2), "maxSize": size})
     comps = [transform, text]
@@ -109,8 +113,9 @@ def button(name, caption_id, transform, action=None, message=None, target=None, 
         kids.append(image("Icon", icon, rt((64, 64), (24, 0), (0, 0.5)), color=INK if icon.startswith("ui/icon_") else WHITE))
         pad_left = 96
     if caption_id is not None:
+        # One line: a caption that does not fit shrinks rather than breaks in two.
         kids.append(label(caption_name, caption_id, size, stretch((pad_left, 6), (-24, -6)), color=text_color,
-                          upper=caption_upper, best_fit=True, min_size=18, retain_font=retain_font))
+                          upper=caption_upper, best_fit=True, min_size=14, retain_font=retain_font, wrap=False))
     kids.extend(children or [])
     return node(name, comps, kids)
 

@@ -5,6 +5,8 @@ components on their menu ("MenuControl/Outfits")."""
 from layout import (DIM, GOLD, ICE, ICE_DEEP, INK, NAVY, PANEL, SOFT, WHITE, back_button, button, dim, grid, header,
                     image, label, node, panel, plain_text, pop, rt, stretch, vstack)
 
+import player_settings
+
 ROOT = "MenuControl"
 LANGUAGES = ["English", "German", "French", "Spanish", "Italian", "Portuguese", "Dutch", "Russian", "Turkish",
              "Arabic", "Hindi", "Japanese", "Korean", "ChineseSimplified", "ChineseTraditional"]
@@ -46,9 +48,11 @@ def main():
     stack = [button(n, cap, rt((600, 96)), action=act, icon=icon, first=(i == 0)) for i, (n, cap, act, icon) in
              enumerate(buttons)]
     return menu("Main", [
-        image("Shade", None, rt((760, 1080), (0, 0), (0, 0.5)), color=[0.02, 0.07, 0.15, 0.6]),
+        image("Shade", None, rt((760, 0), (0, 0), (0, 0), (0, 0), (0, 1)), color=[0.02, 0.07, 0.15, 0.6]),
         image("Logo", "ui/logo", rt((660, 165), (50, -30), (0, 1)), aspect=True),
         data_label("Summary", "scoreSummary", 32, rt((660, 50), (50, -205), (0, 1)), color=GOLD),
+        plain_text("Greeting", 44, rt((900, 70), (-50, -40), (1, 1)), color=WHITE, align="middleRight",
+                   best_fit=True, extra=[{"type": "Greeting"}]),
         vstack("Buttons", rt((600, 780), (80, -270), (0, 1)), stack, spacing=16),
         data_label("Version", "version", 24, rt((400, 40), (-30, 20), (1, 0)), color=SOFT, align="lowerRight"),
     ])
@@ -93,7 +97,7 @@ def bonus():
     stack = [button(n, cap, rt((560, 120)), action=act, icon=icon, first=(i == 0)) for i, (n, cap, act, icon) in
              enumerate(cards)]
     return menu("Bonus", [
-        image("Shade", None, rt((700, 1080), (0, 0), (0, 0.5)), color=[0.02, 0.07, 0.15, 0.6]),
+        image("Shade", None, rt((700, 0), (0, 0), (0, 0), (0, 0), (0, 1)), color=[0.02, 0.07, 0.15, 0.6]),
         label("Header", "bonus", 80, rt((640, 110), (60, -40), (0, 1)), upper=True, best_fit=True),
         node("Tokens", [rt((640, 80), (60, -160), (0, 1))], [
             image("Icon", "ui/token", rt((70, 70), (0, 0), (0, 0.5))),
@@ -117,7 +121,8 @@ def chooser(name, kind, title, back_target):
         image("Matte", None, rt((760, 760), (0, 40)), color=[0.03, 0.08, 0.16, 0.45]),
         header(title, y=-60, size=64),
         plain_text("ItemName", 68, rt((1200, 100), (0, -160), (0.5, 1), (0.5, 0.5)), color=GOLD, best_fit=True),
-        image("Padlock", "ui/padlock", rt((170, 170), (0, 300))),
+        # Beside the item on show, clear of the rider and of its name.
+        image("Padlock", "ui/padlock", rt((150, 150), (-250, 150))),
         button("Prev", None, rt((150, 150), (-560, 40)), message="IncrementID", target=path, argument=-1,
                icon=None, color=SOFT, children=[image("Arrow", "ui/icon_arrow_left", rt((96, 96)), color=INK)]),
         button("Next", None, rt((150, 150), (560, 40)), message="IncrementID", target=path, argument=1,
@@ -129,9 +134,10 @@ def chooser(name, kind, title, back_target):
             button("Use", "", rt((380, 120), (-36, 0), (1, 0.5)), message="Choose", target=path, first=True,
                    color=ICE_DEEP),
         ]),
-        # A mid-blue strip, so the white dots and the black one of the item shown both read.
-        image("DotsStrip", None, rt((1000, 64), (0, 340), (0.5, 0)), color=[0.31, 0.6, 0.85, 0.85]),
-        plain_text("Dots", 44, rt((980, 60), (0, 342), (0.5, 0)), color=WHITE, best_fit=True),
+        # A mid-blue strip, so the white dots and the black one of the item shown both read; under the
+        # name, above the rider, so it never covers the item on show.
+        image("DotsStrip", None, rt((1000, 64), (0, -215), (0.5, 1)), color=[0.31, 0.6, 0.85, 0.85]),
+        plain_text("Dots", 44, rt((980, 60), (0, -217), (0.5, 1)), color=WHITE, best_fit=True),
         back_button(message="GoBack", target=path),
     ], components=[comp])
 
@@ -150,7 +156,7 @@ def grabs():
     comp = {"type": "GrabUI", "buttons": [f"{path}/Slots/{n}/Grab" for n, _, _, _ in slots],
             "change": f"{path}/Change", "assign": f"{path}/Assign"}
     return menu("Grabs", [
-        image("Shade", None, rt((1000, 1080), (0, 0), (0, 0.5)), color=[0.02, 0.07, 0.15, 0.6]),
+        image("Shade", None, rt((1000, 0), (0, 0), (0, 0), (0, 0), (0, 1)), color=[0.02, 0.07, 0.15, 0.6]),
         label("Header", "grab_slots", 72, rt((900, 110), (50, -40), (0, 1)), upper=True, best_fit=True),
         node("Slots", [rt((860, 480), (70, 20), (0, 0.5))], kids),
         node("Change", [rt((880, 90), (60, -170), (0, 1)),
@@ -185,7 +191,7 @@ def credits():
             label("Players", "credits_players", 32, rt((680, 60), (0, 40), (0.5, 0)), color=ICE, best_fit=True),
         ]),
         panel("Libraries", rt((900, 700), (440, -30)), children=[
-            label("Title", "credits_libraries", 36, rt((820, 50), (0, -50), (0.5, 1)), color=GOLD, upper=True),
+            label("Title", "credits_libraries", 36, rt((820, 50), (0, -30), (0.5, 1)), color=GOLD, upper=True),
             label("List", "credits_library_list", 24, stretch((40, 30), (-40, -90)), align="upperLeft",
                   best_fit=True, min_size=14, retain_font=True, font="english"),
         ]),
@@ -198,9 +204,9 @@ def instructions():
         dim([0.02, 0.06, 0.13, 0.7]),
         header("instructions"),
         panel("Page", rt((1400, 640), (0, 10)), extra=[{"type": "HintUI", "hintType": "instruction"}]),
-        button("PageBack", "page_back", rt((420, 110), (-360, 60), (0.5, 0)), action="InstructionsBack",
+        button("PageBack", "page_back", rt((420, 110), (-250, 60), (0.5, 0)), action="InstructionsBack",
                icon="ui/icon_arrow_left", color=SOFT),
-        button("PageNext", "page_next", rt((420, 110), (360, 60), (0.5, 0)), action="InstructionsNext",
+        button("PageNext", "page_next", rt((420, 110), (250, 60), (0.5, 0)), action="InstructionsNext",
                icon="ui/icon_arrow_right", first=True),
         back_button("Main", caption="close"),
     ])
@@ -234,8 +240,10 @@ def briefing():
     return menu("Briefing", [
         dim(),
         panel("Card", rt((1200, 640), (0, 20)), children=[
-            label("Title", "briefing", 64, rt((1100, 90), (0, -60), (0.5, 1)), color=GOLD, upper=True),
-            data_label("Brief", "missionBrief", 52, stretch((60, 200), (-60, -130))),
+            label("Title", "briefing", 64, rt((1100, 90), (0, -40), (0.5, 1)), color=GOLD, upper=True),
+            data_label("Brief", "missionBrief", 52, stretch((60, 270), (-60, -140))),
+            plain_text("Medals", 36, rt((1100, 60), (0, 195), (0.5, 0)), color=GOLD, best_fit=True,
+                       extra=[{"type": "MedalScores"}]),
             button("Start", "start", rt((460, 120), (170, 60), (0.5, 0)), action="Hint", first=True,
                    icon="ui/icon_arrow_right"),
             button("Exit", "exit", rt((320, 120), (-250, 60), (0.5, 0)), action="ExitToMission", color=SOFT),
@@ -260,11 +268,19 @@ def countdown():
                     "sounds": ["countdown3", "countdown2", "countdown1", "countdown_go"]}])
 
 
-def hud_box(name, transform, icon, text_comp, size=56):
-    return panel(name, transform, color=[0.04, 0.1, 0.2, 0.65], children=[
-        image("Icon", icon, rt((70, 70), (24, 0), (0, 0.5))),
-        plain_text("Value", size, stretch((108, 4), (-20, -4)), align="middleLeft", extra=[text_comp]),
-    ])
+def hud_box(name, transform, icon, text_comp, size=56, caption=None):
+    """A HUD panel: icon, value and, where the icon alone would not say what
+    the number is, a small caption above the value."""
+    kids = [image("Icon", icon, rt((70, 70), (24, 0), (0, 0.5)))]
+    if caption:
+        kids.append(label("Caption", caption, 24, stretch((108, 66), (-20, -6)), color=SOFT, align="middleLeft",
+                          upper=True, best_fit=True, min_size=14))
+        kids.append(plain_text("Value", size, stretch((108, 4), (-20, -38)), align="middleLeft", extra=[text_comp],
+                               best_fit=True))
+    else:
+        kids.append(plain_text("Value", size, stretch((108, 4), (-20, -4)), align="middleLeft", extra=[text_comp],
+                               best_fit=True))
+    return panel(name, transform, color=[0.04, 0.1, 0.2, 0.65], children=kids)
 
 
 def touch_pad():
@@ -289,15 +305,18 @@ def game():
     rotate_sprites = ["ui/flip_front", "ui/flip_back", "ui/spin_right", "ui/spin_left", "ui/icon_spin", "ui/icon_spin"]
     badges = ["ui/badge_x2", "ui/badge_x3", "ui/badge_x4", "ui/badge_x5", "ui/badge_x6"]
     return menu("Game", [
-        hud_box("ScoreBox", rt((360, 100), (30, -24), (0, 1)), "ui/star_full", {"type": "Score"}),
+        hud_box("ScoreBox", rt((360, 100), (30, -24), (0, 1)), "ui/star_full", {"type": "Score"}, caption="score"),
         hud_box("ClockBox", rt((300, 100), (-60, -24), (0.5, 1), (0.5, 1)), "ui/icon_clock", {"type": "RideClock"}),
         hud_box("PickupBox", rt((330, 100), (-170, -24), (1, 1)), "ui/icon_pickup",
                 {"type": "PickupGUI", "box": f"{ROOT}/Game/PickupBox"}, 46),
-        panel("Targets", rt((330, 170), (-170, -140), (1, 1)), color=[0.04, 0.1, 0.2, 0.5], children=[
-            plain_text("Lines", 36, stretch((20, 10), (-20, -10)), color=WHITE, align="middleRight",
-                       best_fit=True)],
-              extra=[{"type": "HudScoreLines", "medalClip": "medal", "scoreText": f"{ROOT}/Game/Targets/Lines"}]),
-        image("Message", "ui/panel", rt((860, 150), (0, -200), (0.5, 1), (0.5, 1)), color=[0.04, 0.1, 0.2, 0.7],
+        # Best, this run and the target, each line named by its caption on the left.
+        panel("Targets", rt((460, 170), (-100, -140), (1, 1)), color=[0.04, 0.1, 0.2, 0.5], children=[
+            # One size for both columns, so the rows line up.
+            plain_text("Captions", 30, stretch((16, 10), (-234, -10)), color=SOFT, align="middleLeft"),
+            plain_text("Lines", 30, stretch((234, 10), (-16, -10)), color=WHITE, align="middleRight")],
+              extra=[{"type": "HudScoreLines", "medalClip": "medal", "scoreText": f"{ROOT}/Game/Targets/Lines",
+                      "captionText": f"{ROOT}/Game/Targets/Captions"}]),
+        image("Message", "ui/panel", rt((760, 150), (0, -200), (0.5, 1), (0.5, 1)), color=[0.04, 0.1, 0.2, 0.7],
               extra=[{"type": "JumpMessage"}],
               children=[plain_text("Text", 50, stretch((30, 10), (-30, -10)), color=GOLD, best_fit=True)]),
         image("Badge", "ui/badge_x2", rt((180, 180), (-600, -185), (0.5, 1), (0.5, 1)),
@@ -326,6 +345,8 @@ def pause():
             button("ExitMissions", "exit_to_missions", rt((620, 100)), action="ExitToMission", color=SOFT),
             button("ExitMain", "exit_to_main", rt((620, 100)), action="ExitToMain", color=SOFT),
         ], spacing=20),
+        plain_text("Medals", 40, rt((1600, 70), (0, 130), (0.5, 0)), color=GOLD, best_fit=True,
+                   extra=[{"type": "MedalScores"}]),
     ], components=[{"type": "StartButtonAction", "action": "Unpause"}])
 
 
@@ -343,14 +364,15 @@ def win():
         dim(),
         header("mission_complete", y=-80),
         image("Medal", "ui/medal_gold", rt((300, 300), (0, 150)), extra=[pop(0.6, 0.2, "outElastic")]),
+        image("Stars", "ui/stars_0", rt((270, 90), (0, 350)), aspect=True),
         image("NewBest", "ui/badge", rt((190, 190), (-420, 170)), extra=[pop(0.5, 0.3, "outBack")], children=[
             label("Caption", "new_best", 34, stretch((20, 20), (-20, -20)), upper=True, best_fit=True,
                   extra=[{"type": "ShowWithImage", "image": f"{path}/NewBest"}])]),
         image("Unlocked", "ui/badge", rt((190, 190), (420, 170)), color=[0.75, 0.95, 1, 1],
               extra=[pop(0.5, 0.3, "outBack")], children=[
-                  image("Lock", "ui/padlock", rt((70, 70), (0, 30)), extra=[
+                  image("Open", "ui/icon_arrow_right", rt((56, 56), (0, 32)), extra=[
                       {"type": "ShowWithImage", "image": f"{path}/Unlocked"}]),
-                  label("Caption", "next", 30, rt((170, 50), (0, -45)), upper=True, best_fit=True,
+                  label("Caption", "unlocked", 30, rt((124, 44), (0, -22)), upper=True, best_fit=True, min_size=14,
                         extra=[{"type": "ShowWithImage", "image": f"{path}/Unlocked"}])]),
         data_label("Message", "endMessage", 44, rt((1300, 70), (0, -40)), color=WHITE),
         plain_text("Tip", 38, rt((1300, 60), (0, -110)), color=GOLD, best_fit=True),
@@ -363,7 +385,8 @@ def win():
     ], components=[
         {"type": "EndMissionUI", "stars": ["ui/medal_gold", "ui/medal_silver", "ui/medal_bronze"],
          "soundMedal": "medal", "starImage": f"{path}/Medal", "endHighest": f"{path}/NewBest",
-         "endUnlocked": f"{path}/Unlocked", "endTip": f"{path}/Tip"},
+         "endUnlocked": f"{path}/Unlocked", "endTip": f"{path}/Tip", "starRow": f"{path}/Stars",
+         "starRowSprites": ["ui/stars_0", "ui/stars_1", "ui/stars_2", "ui/stars_3"]},
         {"type": "WinAfterUI", "nextMission": f"{path}/Row/Next", "tryAgain": f"{path}/Row/Retry"}])
 
 
@@ -382,13 +405,16 @@ def lose():
     ])
 
 
-def notice(name, title, message, icon, action, caption):
+def notice(name, title, message, icon, action, caption, new_message=None):
     return menu(name, [
         dim(),
         panel("Card", rt((1100, 620), (0, 0)), children=[
             image("Icon", icon, rt((180, 180), (0, -30), (0.5, 1), (0.5, 1)), extra=[pop(0.6, 0.3, "outElastic")]),
             label("Title", title, 64, rt((1000, 90), (0, -225), (0.5, 1), (0.5, 1)), color=GOLD, upper=True,
                   best_fit=True),
+            # With `new_message`, a player who has not finished a mission yet is greeted as new.
+            plain_text("Text", 40, rt((960, 120), (0, 185), (0.5, 0)), best_fit=True,
+                       extra=[{"type": "Greeting", "newId": new_message, "backId": message}]) if new_message else
             label("Text", message, 40, rt((960, 120), (0, 185), (0.5, 0)), best_fit=True),
             button("Ok", caption, rt((420, 120), (0, 60), (0.5, 0)), message="ShowPreviousMenu", target=ROOT,
                    first=True),
@@ -400,10 +426,11 @@ def extra_time():
     return menu("ExtraTime", [
         dim(),
         panel("Card", rt((1100, 620), (0, 0)), children=[
-            image("Icon", "ui/icon_clock", rt((180, 180), (0, -40), (0.5, 1), (0.5, 1)),
+            image("Icon", "ui/icon_clock", rt((180, 180), (0, -30), (0.5, 1), (0.5, 1)),
                   extra=[{"type": "UIPulse", "duration": 1, "loopDelay": 2}]),
-            label("Title", "extra_time", 64, rt((1000, 90), (0, -260), (0.5, 1), (0.5, 1)), color=GOLD, upper=True),
-            label("Text", "extra_time_offer", 42, rt((960, 120), (0, 200), (0.5, 0)), best_fit=True),
+            label("Title", "extra_time", 64, rt((1000, 80), (0, -225), (0.5, 1), (0.5, 1)), color=GOLD, upper=True,
+                  best_fit=True),
+            label("Text", "extra_time_offer", 42, rt((960, 120), (0, 190), (0.5, 0)), best_fit=True),
             button("Watch", "watch_video", rt((440, 120), (-240, 60), (0.5, 0)), action="LoseExtraTime", first=True,
                    color=ICE_DEEP),
             button("NoThanks", "no_thanks", rt((400, 120), (240, 60), (0.5, 0)), action="Lose", color=SOFT),
@@ -461,7 +488,7 @@ def settings():
             grid("Grid", stretch((30, 30), (-30, -90)), (310, 84), (14, 18), 3, langs),
         ]),
         back_button("Main"),
-    ], components=[{"type": "SettingsUI", "slotMarks": [f"{path}/Slots/Row/Slot{i + 1}/Mark" for i in range(3)]}])
+    ] + player_settings.settings_links(), components=[{"type": "SettingsUI", "slotMarks": [f"{path}/Slots/Row/Slot{i + 1}/Mark" for i in range(3)]}])
 
 
 def reset_confirm():
@@ -470,9 +497,9 @@ def reset_confirm():
         panel("Card", rt((1100, 560), (0, 0)), children=[
             label("Title", "reset_progress", 60, rt((1000, 90), (0, -60), (0.5, 1), (0.5, 1)), color=GOLD,
                   upper=True),
-            label("Text", "reset_progress_confirm", 42, rt((960, 110), (0, -200), (0.5, 1), (0.5, 1)),
+            label("Text", "reset_progress_confirm", 42, rt((960, 110), (0, -160), (0.5, 1), (0.5, 1)),
                   best_fit=True),
-            label("Sure", "are_you_sure", 42, rt((960, 70), (0, 210), (0.5, 0)), color=SOFT),
+            label("Sure", "are_you_sure", 42, rt((960, 70), (0, 200), (0.5, 0)), color=SOFT),
             button("No", "no", rt((360, 120), (-220, 60), (0.5, 0)), action="Settings", first=True),
             button("Yes", "yes", rt((360, 120), (220, 60), (0.5, 0)), message="ResetSlot",
                    target=f"{ROOT}/Settings", color=[1.0, 0.62, 0.52, 1]),
@@ -487,7 +514,9 @@ def all_menus():
         grabs(), chooser("GrabAssign", "grab", "grabs", "Grabs"),
         credits(), instructions(), game_mode(), briefing(), hint(), countdown(), game(), pause(), win(), lose(),
         extra_time(),
-        notice("DailyTokens", "daily_tokens", "daily_tokens_message", "ui/token", "Main", "collect_reward"),
+        notice("DailyTokens", "daily_tokens", "daily_tokens_message", "ui/token", "Main", "collect_reward",
+               "daily_tokens_message_new"),
         notice("AllGold", "all_gold", "all_gold_message", "ui/medal_gold", "Main", "collect_reward"),
         leaderboards(), settings(), reset_confirm(),
+        player_settings.display(), player_settings.controls(),
     ]

@@ -143,7 +143,20 @@ def direction_icons(out_dir):
         shape_icon(out_dir / f"{name}.png", size, [(triangle(tri), 1.0), (stems[name], 1.0)])
 
 
+def focus_frame(path):
+    """A rounded outline, drawn sliced around the focused button."""
+    size, inset, radius, width = 128, 8, 40, 9
+
+    def rounded(x, y):
+        qx = max(abs(x - size / 2) - (size / 2 - inset - radius), 0)
+        qy = max(abs(y - size / 2) - (size / 2 - inset - radius), 0)
+        return math.hypot(qx, qy) - radius
+
+    shape_icon(path, size, [(lambda x, y: abs(rounded(x, y)) - width / 2, 1.0)])
+
+
 def make_all(resources):
     ui = resources / "textures" / "ui"
+    focus_frame(ui / "focus_frame.png")
     star_strips(ui)
     direction_icons(ui)

@@ -11,8 +11,15 @@ struct EngineOptions {
   int windowWidth = 1280, windowHeight = 720;
   bool fullscreen = false;
   std::string screenshotPath;  // saved from the last rendered frame at exit
+  std::string screenshotFolder;  // where F12 saves pictures ("" = the data folder)
   std::string inputScript;     // --input FILE
   uint64_t seed = 1;
+  // Display choices given on the command line win over the saved Display
+  // settings for this run only.
+  bool windowGiven = false;      // --window WxH
+  bool fullscreenGiven = false;  // --fullscreen
+  int fpsCap = -1;               // --fps-cap N: -1 = the saved setting, 0 = no cap
+  int vsync = -1;                // --vsync on|off: -1 = the saved setting
 };
 
 }  // namespace pl

@@ -22,11 +22,18 @@ static fs::path ExecutableDir() {
 }
 
 Resources::Resources() {
+  // An installed game reads its resources from ../share/powderline beside
+  // its binary, a build from the source tree it was built from; a folder
+  // named resources next to the binary wins over both.
   fs::path exe = ExecutableDir();
-  for (fs::path p : {exe / "resources", exe.parent_path() / "share/powderline/resources", fs::path(PL_RESOURCE_DIR)}) {
+  const fs::path installed = exe.parent_path() / "share/powderline";
+  auto isRoot = [](const fs::path& p) {
     std::error_code ec;
-    if (!p.empty() && fs::is_directory(p, ec)) roots_.push_back(p.string());
-  }
+    return !p.empty() && fs::is_directory(p / "scenes", ec);
+  };
+  if (isRoot(exe / "resources")) roots_.push_back((exe / "resources").string());
+  if (isRoot(installed)) roots_.push_back(installed.string());
+  else if (isRoot(PL_RESOURCE_DIR)) roots_.push_back(PL_RESOURCE_DIR);
 }
 
 bool Resources::SafeName(const std::string& name) {

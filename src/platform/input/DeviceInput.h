@@ -16,7 +16,8 @@ namespace pl {
 
 enum class Key {
   Up, Down, Left, Right, A, B, X, Y, Space, Escape, LeftShift, RightShift, Return, Tab, Backspace,
-  W, S, D, Q, E, Z, C, F11, LeftAlt, RightAlt, LeftControl, RightControl,
+  W, S, D, Q, E, Z, C, F11, LeftAlt, RightAlt, LeftControl, RightControl, F12,
+  // New keys go last: the chosen controls are saved as these numbers.
   Count
 };
 
@@ -86,6 +87,8 @@ class DeviceInput : public Service {
   void ClearAll();
 
   static bool KeyFromName(const std::string& name, Key& out);
+  // The key's name as KeyFromName reads it ("LeftShift"); "" for none.
+  static const char* KeyName(Key key);
 
  private:
   std::array<bool, static_cast<size_t>(Key::Count)> keys_{}, prevKeys_{};

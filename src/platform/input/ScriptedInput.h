@@ -2,7 +2,7 @@
 // Scripted input for --input: one line per frame range,
 //   FROM[-TO] control[=value] ...     # comment
 // Controls: key names (Up Down Left Right A B X Y Space Escape LeftShift
-// RightShift, and Return Tab W S D Q E Z C F11), pad controls (pad.a pad.b
+// RightShift, and Return Tab W S D Q E Z C F11 F12), pad controls (pad.a pad.b
 // pad.x pad.y pad.start pad.back pad.lb pad.rb pad.up pad.down pad.left
 // pad.right, pad.lx=V pad.ly=V pad.rx=V pad.ry=V), touch=X,Y (several
 // allowed), pointer=X,Y (held), tilt=X,Y,Z. Frames count from 1. A control

@@ -39,6 +39,7 @@ bool KeyFromSdl(SDL_Keycode sym, Key& out) {
     case SDLK_TAB: out = Key::Tab; return true;
     case SDLK_BACKSPACE: out = Key::Backspace; return true;
     case SDLK_F11: out = Key::F11; return true;
+    case SDLK_F12: out = Key::F12; return true;
     case SDLK_LALT: out = Key::LeftAlt; return true;
     case SDLK_RALT: out = Key::RightAlt; return true;
     case SDLK_LCTRL: out = Key::LeftControl; return true;

@@ -43,6 +43,9 @@ class RenderBackend {
   virtual void DrawCamera(const CameraPass& pass, RenderStats& stats) = 0;
   // Screen-pixel sprites (canvas, GUI) over the whole screen.
   virtual void DrawSprites(const SpriteBatch& batch, RenderStats& stats) = 0;
+  // The 3D scene's resolution as a share of the screen's (0.5..1); the
+  // sprites stay at full resolution so text stays sharp.
+  virtual void SetRenderScale(float) {}
   // The finished frame as RGBA rows, top row first.
   virtual bool ReadPixels(std::vector<uint8_t>& rgba, int& width, int& height) = 0;
 };

@@ -3,6 +3,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
 #include "platform/render/Camera.h"
+#include "platform/render/DisplaySettings.h"
 #include "platform/render/Environment.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshFilter.h"
@@ -27,12 +28,13 @@ void RenderModule::Register(ComponentRegistry& r) {
 }
 
 bool RenderModule::Install(Runtime& runtime, const EngineOptions& options) {
+  auto& display = runtime.Install(std::make_unique<DisplaySettings>(runtime, options));
   if (options.headless) {
     runtime.Install(std::make_unique<RenderSystem>(std::make_unique<NullRenderBackend>()));
     return true;
   }
   std::string error;
-  auto window = SdlWindow::Open(runtime, options, &error);
+  auto window = SdlWindow::Open(runtime, display.WindowOptions(options), &error);
   if (!window) {
     Log::Write("Powderline could not open a window (" + error +
                "). Run with --headless to play without a display.");
@@ -44,6 +46,7 @@ bool RenderModule::Install(Runtime& runtime, const EngineOptions& options) {
     return false;
   }
   window->SetBackend(backend.get());
+  display.Attach(window.get(), backend.get());
   // The render service presents before the window swaps.
   runtime.Install(std::make_unique<RenderSystem>(std::move(backend)));
   runtime.Install(std::move(window));

@@ -79,7 +79,7 @@ void Text::Relayout() {
       (resizeTextForBestFit && (c.minSize != resizeTextMinSize || c.maxSize != resizeTextMaxSize)) ||
       c.lineSpacing != lineSpacing || c.align != alignment || c.wrap != wrap) {
     int size = fontSize_;
-    if (resizeTextForBestFit) size = layout_->BestFit(resizeTextMinSize, resizeTextMaxSize, r.width, r.height, lineSpacing);
+    if (resizeTextForBestFit) size = layout_->BestFit(resizeTextMinSize, resizeTextMaxSize, r.width, r.height, lineSpacing, wrap);
     layout_->Layout(size, wrap ? r.width : 0, r.height, alignment, lineSpacing, wrap);
     if (!wrap) {
       // Unwrapped text is still aligned inside the rectangle's width.

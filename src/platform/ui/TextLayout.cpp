@@ -295,13 +295,17 @@ void TextLayout::Layout(int px, float width, float height, TextAnchor align, flo
   }
 }
 
-int TextLayout::BestFit(int minSize, int maxSize, float width, float height, float lineSpacing) {
+int TextLayout::BestFit(int minSize, int maxSize, float width, float height, float lineSpacing, bool wrap) {
   if (maxSize < minSize) maxSize = minSize;
   auto fits = [&](int size) {
     float s = static_cast<float>(size);
     bool forced = false;
-    BreakLines(width > 0 ? width / s : 0, true, lines_, forced);
+    BreakLines(wrap && width > 0 ? width / s : 0, wrap, lines_, forced);
     float h = (static_cast<float>(lines_.size()) - 1) * lineHeight_ * s * lineSpacing + (ascender_ - descender_) * s;
+    // Unwrapped lines must each fit the width as they stand.
+    if (!wrap)
+      for (const Line& l : lines_)
+        if (width > 0 && l.width * s > width + 1e-3f) return false;
     return !forced && h <= height + 1e-3f;
   };
   if (fits(maxSize)) return maxSize;

@@ -50,8 +50,9 @@ class TextLayout {
   // Stage 2: fontSize canvas units per em; width <= 0 means no wrapping.
   void Layout(int fontSize, float width, float height, TextAnchor align, float lineSpacing, bool wrap);
   // The largest size in [minSize, maxSize] whose layout fits width x height
-  // (no forced break inside a word, lines within the height).
-  int BestFit(int minSize, int maxSize, float width, float height, float lineSpacing);
+  // (no forced break inside a word, lines within the height; unwrapped, each
+  // line as it stands within the width).
+  int BestFit(int minSize, int maxSize, float width, float height, float lineSpacing, bool wrap = true);
 
   // Results.
   std::vector<LaidGlyph> glyphs;

@@ -15,7 +15,9 @@
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/RenderBackend.h"
+#include "platform/render/DisplaySettings.h"
 #include "platform/render/RenderSystem.h"
+#include "platform/render/sdl/SdlWindow.h"
 #include "platform/render/gl/GlBackend.h"
 #include "platform/render/gl/GlMesh.h"
 
@@ -163,3 +165,42 @@ TEST_F(GlRender, ParticlesDrawAsCameraFacingQuads) {
 }
 
 }  // namespace
+
+// The player's display choices in a real window: resizing moves the screen
+// and camera along and is kept; a lower render scale draws the same picture
+// into the same-sized frame.
+const char* kRedCubeScene = R"({"objects": [
+    {"name": "Cam", "position": [0, 1, -6], "components": [{"type": "Camera", "clearFlags": "color", "backgroundColor": [0, 0, 1]}]},
+    {"name": "Cube", "position": [0, 1, 0], "scale": [2, 2, 2], "components": [
+      {"type": "MeshFilter", "shape": "box"}, {"type": "MeshRenderer", "material": {"shader": "unlit", "color": [1, 0, 0]}}]}
+  ]})";
+
+TEST_F(GlRender, AResizedWindowIsFollowedAndKept) {
+  Load(kRedCubeScene);
+  auto* window = runtime_->Get<pl::SdlWindow>();
+  ASSERT_NE(window, nullptr);
+  window->SetSize(480, 200);
+  Capture();
+  EXPECT_EQ(runtime_->screenWidth(), 480);
+  EXPECT_EQ(runtime_->screenHeight(), 200);
+  EXPECT_EQ(w_, 480);
+  EXPECT_NEAR(pl::Camera::main()->aspect(), 2.4f, 1e-3f);
+  const Pixel cube = AtWorld({0, 1, -1});
+  EXPECT_GT(cube.r, 200);
+  EXPECT_LT(cube.b, 50);
+  EXPECT_EQ(pl::DisplaySettings::Get()->windowWidth(), 480);
+  EXPECT_EQ(runtime_->settings().GetInt("displayHeight", 0), 200);
+}
+
+TEST_F(GlRender, HalfRenderScaleFillsTheWholeFrame) {
+  Load(kRedCubeScene);
+  pl::DisplaySettings::Get()->SetRenderScale(50);
+  Capture();
+  EXPECT_EQ(w_, 320);
+  EXPECT_EQ(h_, 240);
+  const Pixel cube = AtWorld({0, 1, -1}), corner = At(w_ - 3.0f, h_ - 3.0f), origin = At(2, 2);
+  EXPECT_GT(cube.r, 200);
+  EXPECT_GT(corner.b, 200);  // the stretched scene reaches the far corner
+  EXPECT_GT(origin.b, 200);
+  EXPECT_LT(corner.r, 50);
+}

@@ -147,6 +147,12 @@ TEST_F(TextShapingTest, BestFitShrinksToFitAndStopsAtTheMinimum) {
   EXPECT_LE(label->preferredSize().y, 200.0f);
   label->setText(std::string(2000, 'w'));
   EXPECT_EQ(label->resolvedFontSize(), 10);
+  // Unwrapped (a button caption): it shrinks until its one line fits the width.
+  label->wrap = false;
+  label->setText("PAGINA PRECEDENTE PAGINA");
+  EXPECT_EQ(label->lineCount(), 1);
+  EXPECT_LT(label->resolvedFontSize(), 60);
+  EXPECT_LE(label->preferredSize().x, 400.0f);
 }
 
 TEST_F(TextShapingTest, ShapedRunsAreCachedUntilTheTextOrFontChanges) {

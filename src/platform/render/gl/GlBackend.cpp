@@ -92,12 +92,57 @@ GlBackend::~GlBackend() {
   const GLuint buffers[] = {instanceVbo_, particleVbo_, particleIbo_, spriteVbo_, spriteIbo_};
   glDeleteVertexArrays(3, vaos);
   glDeleteBuffers(5, buffers);
+  if (sceneFbo_) {
+    glDeleteFramebuffers(1, &sceneFbo_);
+    glDeleteTextures(1, &sceneColor_);
+    glDeleteRenderbuffers(1, &sceneDepth_);
+  }
 }
+
+void GlBackend::BindScene() {
+  const int w = std::max(1, static_cast<int>(width_ * renderScale_ + 0.5f));
+  const int h = std::max(1, static_cast<int>(height_ * renderScale_ + 0.5f));
+  if (!sceneFbo_) {
+    glGenFramebuffers(1, &sceneFbo_);
+    glGenTextures(1, &sceneColor_);
+    glGenRenderbuffers(1, &sceneDepth_);
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, sceneFbo_);
+  if (w != sceneW_ || h != sceneH_) {
+    sceneW_ = w;
+    sceneH_ = h;
+    glBindTexture(GL_TEXTURE_2D, sceneColor_);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, sceneColor_, 0);
+    glBindRenderbuffer(GL_RENDERBUFFER, sceneDepth_);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, w, h);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, sceneDepth_);
+  }
+  sceneBound_ = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+  if (!sceneBound_) glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+void GlBackend::ResolveScene() {
+  if (!sceneBound_) return;
+  sceneBound_ = false;
+  glDisable(GL_SCISSOR_TEST);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, sceneFbo_);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+  glBlitFramebuffer(0, 0, sceneW_, sceneH_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+void GlBackend::SetRenderScale(float scale) { renderScale_ = std::clamp(scale, 0.25f, 1.0f); }
 
 void GlBackend::BeginFrame(int width, int height, RenderStats&) {
   width_ = width;
   height_ = height;
-  glViewport(0, 0, width, height);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  sceneBound_ = false;
+  if (renderScale_ < 0.999f) BindScene();
+  glViewport(0, 0, sceneBound_ ? sceneW_ : width, sceneBound_ ? sceneH_ : height);
   glDisable(GL_SCISSOR_TEST);
   glDepthMask(GL_TRUE);
   glClearColor(0, 0, 0, 1);
@@ -139,7 +184,11 @@ void GlBackend::BindTexture(const Texture* t) { GlTexture::Bind(t ? *t : *Textur
 
 void GlBackend::DrawCamera(const CameraPass& pass, RenderStats& stats) {
   const Camera& cam = *pass.camera;
-  const Rect r = cam.pixelRect();
+  Rect r = cam.pixelRect();
+  if (sceneBound_) {
+    const float sx = static_cast<float>(sceneW_) / std::max(1, width_), sy = static_cast<float>(sceneH_) / std::max(1, height_);
+    r = {r.x * sx, r.y * sy, r.width * sx, r.height * sy};
+  }
   const GLint x = static_cast<GLint>(r.x), y = static_cast<GLint>(r.y);
   const GLsizei w = static_cast<GLsizei>(r.width), h = static_cast<GLsizei>(r.height);
   glViewport(x, y, w, h);
@@ -351,6 +400,7 @@ void GlBackend::DrawParticles(const CameraPass& pass, const Matrix4x4& viewProj,
 }
 
 void GlBackend::DrawSprites(const SpriteBatch& batch, RenderStats& stats) {
+  ResolveScene();
   if (batch.empty()) return;
   glViewport(0, 0, width_, height_);
   glDisable(GL_DEPTH_TEST);
@@ -394,6 +444,7 @@ void GlBackend::DrawSprites(const SpriteBatch& batch, RenderStats& stats) {
 }
 
 bool GlBackend::ReadPixels(std::vector<uint8_t>& rgba, int& width, int& height) {
+  ResolveScene();
   if (width_ <= 0 || height_ <= 0) return false;
   width = width_;
   height = height_;

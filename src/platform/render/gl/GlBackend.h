@@ -26,6 +26,7 @@ class GlBackend : public RenderBackend {
   void DrawCamera(const CameraPass& pass, RenderStats& stats) override;
   void DrawSprites(const SpriteBatch& batch, RenderStats& stats) override;
   bool ReadPixels(std::vector<uint8_t>& rgba, int& width, int& height) override;
+  void SetRenderScale(float scale) override;
 
  private:
   GlBackend() = default;
@@ -69,6 +70,14 @@ class GlBackend : public RenderBackend {
   std::vector<uint8_t> staging_;
 
   int width_ = 0, height_ = 0;
+  // A render scale below 1 draws the cameras into sceneFbo_ (sceneW_ x
+  // sceneH_) and stretches it over the screen before the first sprites.
+  float renderScale_ = 1;
+  GLuint sceneFbo_ = 0, sceneColor_ = 0, sceneDepth_ = 0;
+  int sceneW_ = 0, sceneH_ = 0;
+  bool sceneBound_ = false;
+  void BindScene();
+  void ResolveScene();
   const Material* currentMaterial_ = nullptr;
   int blend_ = -2;
   int cull_ = -1;

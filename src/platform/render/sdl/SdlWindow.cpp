@@ -3,6 +3,8 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <ctime>
+#include <filesystem>
 #include <thread>
 
 #include "platform/core/Log.h"
@@ -10,6 +12,7 @@
 #include "platform/core/Runtime.h"
 #include "platform/input/DeviceInput.h"
 #include "platform/input/SdlInput.h"
+#include "platform/render/DisplaySettings.h"
 #include "platform/render/ImageCodec.h"
 #include "platform/render/RenderBackend.h"
 #include "platform/render/gl/GlContextEpoch.h"
@@ -40,8 +43,9 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(Runtime& runtime, const EngineOptions
   if (!w->context_) return fail("no OpenGL 3.3 core context");
   SDL_GL_MakeCurrent(w->window_, w->context_);
   GlContextEpoch::Begin();
-  // Vsync when the driver has it; EndFrame paces either way.
-  if (SDL_GL_SetSwapInterval(1) != 0) Log::Write("No vsync: frames are paced by the clock.");
+  w->SetVsync(options.vsync != 0);
+  w->SetFrameRateCap(options.fpsCap);
+  SDL_SetWindowMinimumSize(w->window_, 160, 120);  // the smallest --window
   if (auto* devices = runtime.Get<DeviceInput>()) w->input_ = std::make_unique<SdlInput>(*devices);
   w->UpdateSize();
   w->frameMs_.reserve(1 << 16);
@@ -77,6 +81,11 @@ void SdlWindow::UpdateSize() {
   int w = 0, h = 0;
   SDL_GL_GetDrawableSize(window_, &w, &h);
   if (w <= 0 || h <= 0) return;
+  if (auto* display = runtime_.Get<DisplaySettings>()) {
+    int ww = 0, wh = 0;
+    SDL_GetWindowSize(window_, &ww, &wh);
+    display->WindowResized(ww, wh, fullscreen_);
+  }
   runtime_.SetScreenSize(w, h);
   if (auto* devices = runtime_.Get<DeviceInput>()) devices->SetScreenSize({static_cast<float>(w), static_cast<float>(h)});
 }
@@ -84,6 +93,21 @@ void SdlWindow::UpdateSize() {
 void SdlWindow::SetFullscreen(bool on) {
   if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0) fullscreen_ = on;
   UpdateSize();
+}
+
+void SdlWindow::SetSize(int width, int height) {
+  SDL_SetWindowSize(window_, width, height);
+  UpdateSize();
+}
+
+void SdlWindow::SetVsync(bool on) {
+  // Vsync when the driver has it; EndFrame paces either way.
+  if (SDL_GL_SetSwapInterval(on ? 1 : 0) != 0) {
+    if (on) Log::Write("No vsync: frames are paced by the clock.");
+    vsync_ = false;
+    return;
+  }
+  vsync_ = on;
 }
 
 void SdlWindow::PollPlatform() {
@@ -120,12 +144,42 @@ void SdlWindow::Present() {
   // The back buffer is undefined after the swap, so a frame kept for the
   // screenshot is read before it.
   if (!options_.screenshotPath.empty() && backend_) backend_->ReadPixels(lastFrame_, lastFrameW_, lastFrameH_);
+  // F12 (from the keyboard or a script) saves this frame.
+  if (auto* display = runtime_.Get<DisplaySettings>(); display && backend_) {
+    if (auto* devices = runtime_.Get<DeviceInput>(); devices && devices->GetKeyDown(Key::F12)) display->RequestScreenshot();
+    if (display->TakeScreenshotRequest()) SaveScreenshot(*display);
+  }
   SDL_GL_SwapWindow(window_);
+}
+
+// powderline-2027-01-02-193012.png in the screenshot folder, never over an
+// older picture.
+void SdlWindow::SaveScreenshot(DisplaySettings& display) {
+  namespace fs = std::filesystem;
+  std::vector<uint8_t> rgba;
+  int w = 0, h = 0;
+  if (display.screenshotFolder().empty() || !backend_->ReadPixels(rgba, w, h)) return;
+  std::error_code ec;
+  fs::create_directories(display.screenshotFolder(), ec);
+  const std::time_t now = std::time(nullptr);
+  std::tm tm{};
+  localtime_r(&now, &tm);
+  char stamp[32];
+  std::strftime(stamp, sizeof stamp, "%Y-%m-%d-%H%M%S", &tm);
+  fs::path path = fs::path(display.screenshotFolder()) / (std::string("powderline-") + stamp + ".png");
+  for (int n = 2; fs::exists(path, ec); ++n)
+    path = fs::path(display.screenshotFolder()) / (std::string("powderline-") + stamp + "-" + std::to_string(n) + ".png");
+  if (ImageCodec::WritePng(path.string(), rgba.data(), w, h)) {
+    Log::Write("Screenshot saved: " + path.string());
+    display.ScreenshotSaved(path.string());
+  } else {
+    Log::Write("Screenshot not saved: " + path.string());
+  }
 }
 
 void SdlWindow::EndFrame() {
   workMs_.push_back(std::chrono::duration<float, std::milli>(Clock::now() - frameStart_).count());
-  const int fps = runtime_.clock().targetFrameRate();
+  const int fps = fpsCap_ >= 0 ? fpsCap_ : runtime_.clock().targetFrameRate();
   if (fps <= 0) return;
   const auto due = frameStart_ + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps));
   if (Clock::now() < due) std::this_thread::sleep_until(due);

@@ -2,7 +2,7 @@
 // The desktop window: SDL2 with an OpenGL 3.3 core context. It owns the
 // event pump (every event goes to the SDL input backend), keeps the screen
 // size up to date, reports focus changes as application pause/resume, toggles
-// fullscreen (F11, Alt+Enter), measures real frame time for the runtime and
+// fullscreen (F11, Alt+Enter), saves a screenshot on F12, measures real frame time for the runtime and
 // paces frames to the target rate when vsync does not.
 //
 // Frame steps: PollPlatform (events), Present (swap; keeps the frame for
@@ -22,6 +22,7 @@ namespace pl {
 class Runtime;
 class RenderBackend;
 class SdlInput;
+class DisplaySettings;
 
 class SdlWindow : public Service {
  public:
@@ -34,6 +35,14 @@ class SdlWindow : public Service {
   void SetBackend(RenderBackend* b) { backend_ = b; }
   bool fullscreen() const { return fullscreen_; }
   void SetFullscreen(bool on);
+  // Resizes the window as the player would by dragging its border.
+  void SetSize(int width, int height);
+  bool vsync() const { return vsync_; }
+  void SetVsync(bool on);
+  // Frames per second EndFrame paces to: 0 = no cap, -1 = the clock's
+  // target frame rate.
+  int frameRateCap() const { return fpsCap_; }
+  void SetFrameRateCap(int fps) { fpsCap_ = fps; }
 
   void PollPlatform() override;
   void Present() override;
@@ -45,6 +54,7 @@ class SdlWindow : public Service {
   using Clock = std::chrono::steady_clock;
   SdlWindow(Runtime& runtime, const EngineOptions& options);
   void UpdateSize();
+  void SaveScreenshot(DisplaySettings& display);
   double Median(std::vector<float> v) const;
 
   Runtime& runtime_;
@@ -54,6 +64,8 @@ class SdlWindow : public Service {
   std::unique_ptr<SdlInput> input_;
   RenderBackend* backend_ = nullptr;
   bool fullscreen_ = false;
+  bool vsync_ = false;
+  int fpsCap_ = -1;
   Clock::time_point frameStart_;
   Clock::time_point lastPoll_;
   bool firstPoll_ = true;
