@@ -27,6 +27,8 @@ struct MeshData;
 
 namespace powderline {
 
+struct CourseLight;
+
 class CourseGenerator : public pl::Component {
  public:
   CourseSettings settings;
@@ -51,6 +53,7 @@ class CourseGenerator : public pl::Component {
   void MakeVisuals(class CourseMeshes& meshes);
   void MakeMarkers();
   void MakeItems();
+  CourseLight SceneLight() const;
 
   CourseLayout layout_;
   bool built_ = false;
