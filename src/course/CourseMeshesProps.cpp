@@ -92,7 +92,7 @@ TreeModel Conifer(const CourseTheme& theme, int tiers, float spread, float snowi
     float radius = spread * (1.0f - 0.7f * f);
     float height = tierHeight * (1.0f - 0.3f * f);
     float bottom = 0.12f + (0.95f - tierHeight * 0.7f - 0.12f) * f;
-    MeshBuilder::Append(t.crown, Tier(radius, height, theme, snowiness, tiers > 4 ? 5 : 6), Matrix4x4::Translate({0, bottom, 0}));
+    MeshBuilder::Append(t.crown, Tier(radius, height, theme, snowiness, 5), Matrix4x4::Translate({0, bottom, 0}));
   }
   return t;
 }
@@ -121,7 +121,7 @@ TreeModel Bare(const CourseTheme& theme) {
 TreeModel MakeTree(TreeKind kind, const CourseTheme& theme) {
   switch (kind) {
     case TreeKind::Spruce:
-      return Conifer(theme, 5, 0.2f, theme.treeSnowAmount * 0.9f, 0.3f);
+      return Conifer(theme, 4, 0.21f, theme.treeSnowAmount * 0.9f, 0.34f);
     case TreeKind::SnowFir:
       return Conifer(theme, 3, 0.32f, 1.0f + theme.treeSnowAmount * 0.2f, 0.5f);
     case TreeKind::Bare:

@@ -22,8 +22,11 @@ Image CourseTextures::Snow() {
     const float large = drifts.Fbm(u * 4.0f, v * 4.0f, 4, 4, 5);
     const float fine = grain.Fbm(u * 48.0f, v * 48.0f, 48, 48, 2);
     const float mid = crust.Fbm(u * 12.0f, v * 12.0f, 12, 12, 3);
-    Color c = Mix(Hex(0xF6F9FF), Hex(0xD3E0F2), Smoothstep(-0.35f, 0.65f, large));
-    c = Shade(c, 1.0f + 0.035f * fine + 0.025f * mid);
+    // Wind ripples: crests stretched across the fall line, the texture's
+    // cue of speed as they stream past.
+    const float ripple = crust.Ridged(u * 5.0f + 0.6f * large, v * 22.0f, 5, 22, 2) - 0.55f;
+    Color c = Mix(Hex(0xF8FAFF), Hex(0xCCD9EE), Smoothstep(-0.35f, 0.65f, large));
+    c = Shade(c, 1.0f + 0.045f * fine + 0.06f * mid + 0.07f * ripple);
     return Saturate(c);
   });
   // Sparkles: ice crystals catching the sun, one chance per 8×8 cell, wrapped at the edges.
