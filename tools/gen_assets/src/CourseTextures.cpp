@@ -132,7 +132,7 @@ SkyStyle StyleOf(CourseTextures::Sky sky) {
       return {Hex(0xF2B8A0), Hex(0xB890B8), Hex(0xFFD0AE), Hex(0x8A7AB4), Hex(0x9A6E78), Hex(0x3C2E50), Hex(0xE8C6CC),
               Hex(0xFFB890), Hex(0x9A6A9A), 0.45f, 0.85f, at(-30, 15), Hex(0xFFB060), 90.0f, false, false};
     case CourseTextures::Sky::Night:
-      return {Hex(0x1C2650), Hex(0x222C58), Hex(0x9AAAD8), Hex(0x3E4A78), Hex(0x40465E), Hex(0x181C30), Hex(0x3A4670),
+      return {Hex(0x2A3466), Hex(0x34406E), Hex(0xB4C2EA), Hex(0x56639A), Hex(0x4A5272), Hex(0x262C48), Hex(0x4A5688),
               Hex(0x5A6488), Hex(0x1E2440), 0.3f, 0.45f, at(25, 35), Hex(0xC8D4FF), 40.0f, true, true};
     case CourseTextures::Sky::Day:
       break;
@@ -199,8 +199,8 @@ Image CourseTextures::SkyMountains(Sky sky) {
     });
   }
   const std::array<Range, 3> ranges{{
-      {372.0f, 170.0f, 5, 31, 0.3f, 0.9f, 2.0f},
-      {430.0f, 118.0f, 8, 41, 0.14f, 1.0f, 1.8f},
+      {372.0f, 170.0f, 5, 31, 0.3f, 0.6f, 2.0f},
+      {430.0f, 118.0f, 8, 41, 0.14f, 0.75f, 1.8f},
       {486.0f, 60.0f, 7, 51, 0.04f, 0.3f, 0.8f},
   }};
 
