@@ -192,7 +192,7 @@ struct Builder {
         }
     // Beyond the first forty units (bowls, ridges, views): sparser stands
     // far out, seen from afar.
-    float farCell = cell * 1.6f;
+    float farCell = cell * 2.0f;
     for (int side = -1; side <= 1; side += 2)
       for (float z = 0; z < L(); z += farCell)
         for (float u = outer + 2; u < built; u += farCell) {

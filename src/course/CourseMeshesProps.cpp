@@ -227,9 +227,11 @@ void CourseMeshes::BuildTrees() {
     FixWinding(models[k].crown);
     FixWinding(models[k].trunk);
   }
-  // Far up the walls, where a tree is a few pixels tall, a conifer is two
-  // tiers and no trunk.
-  TreeModel far = Conifer(theme_, 2, 0.3f, theme_.treeSnowAmount, 0.55f, false);
+  // Far up the walls, where a tree is a few pixels tall, a conifer is one
+  // tall tier and no trunk.
+  TreeModel far;
+  far.crown = Tier(0.28f, 0.85f, theme_, theme_.treeSnowAmount, 5);
+  for (auto& v : far.crown.vertices) v.y += 0.12f;
   FixWinding(far.crown);
   const float farFrom = shape_.halfWidth() + 30;
   for (const CourseLayout::Tree& t : layout_.trees) {
