@@ -1,5 +1,7 @@
 #include "course/CourseGenerator.h"
 
+#include <algorithm>
+
 #include "course/CourseMeshes.h"
 #include "course/CourseShape.h"
 #include "course/CourseTheme.h"
@@ -11,6 +13,8 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/MeshCollider.h"
+#include "platform/render/Environment.h"
+#include "platform/render/Light.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
@@ -19,6 +23,11 @@
 namespace powderline {
 
 using pl::Vector3;
+
+namespace {
+constexpr const char* kFeatureKinds[] = {"kicker", "table",   "rail", "ledge", "pickups", "airPickups",
+                                         "letters", "crate", "hint", "trees", "flags"};
+}  // namespace
 
 void CourseGenerator::Configure(pl::ComponentData& d) {
   CourseSettings& s = settings;
@@ -30,6 +39,8 @@ void CourseGenerator::Configure(pl::ComponentData& d) {
   d.Read("banks", s.banks);
   d.Read("theme", s.theme);
   d.Read("treeDensity", s.treeDensity);
+  d.Read("profile", s.profile);
+  d.Read("wallRun", s.wallRun);
   d.Read("startZ", s.startZ);
   d.Read("before", s.before);
   d.Read("after", s.after);
@@ -41,6 +52,24 @@ void CourseGenerator::Configure(pl::ComponentData& d) {
   if (s.loopLength < 50) d.Fail("loopLength", "a course loop must be at least 50 units long");
   if (s.slope <= 0 || s.slope >= 45) d.Fail("slope", "expected a slope between 0 and 45 degrees");
   if (s.width < 20) d.Fail("width", "a course must be at least 20 units wide");
+  static const char* kProfiles[] = {"valley", "gully", "bowl", "ridge", "view"};
+  if (std::find_if(std::begin(kProfiles), std::end(kProfiles), [&](const char* p) { return s.profile == p; }) ==
+      std::end(kProfiles))
+    d.Fail("profile", "expected \"valley\", \"gully\", \"bowl\", \"ridge\" or \"view\"");
+  if (s.wallRun != 0 && (s.wallRun < 20 || s.wallRun > 160)) d.Fail("wallRun", "expected 0 or 20 to 160 units");
+  if (d.Has("featureDefaults")) {
+    pl::ComponentData table = d.Child("featureDefaults");
+    for (const char* kind : kFeatureKinds) {
+      if (!table.Has(kind)) continue;
+      pl::ComponentData e = table.Child(kind);
+      FeatureDefaults& f = *s.featureDefaults.Find(kind);
+      e.Read("width", f.width);
+      e.Read("length", f.length);
+      e.Read("height", f.height);
+      e.Read("count", f.count);
+      e.Read("spacing", f.spacing);
+    }
+  }
   size_t n = d.Has("features") ? d.ArraySize("features") : 0;
   s.features.clear();
   for (size_t i = 0; i < n; ++i) {
@@ -55,10 +84,8 @@ void CourseGenerator::Configure(pl::ComponentData& d) {
     f.Read("angle", feature.angle);
     f.Read("count", feature.count);
     f.Read("spacing", feature.spacing);
-    static const char* kKinds[] = {"kicker", "table", "rail", "ledge", "pickups", "airPickups",
-                                   "letters", "crate", "hint", "trees", "flags"};
     bool known = false;
-    for (const char* k : kKinds) known = known || feature.kind == k;
+    for (const char* k : kFeatureKinds) known = known || feature.kind == k;
     if (!known) f.Fail("kind", "unknown feature kind '" + feature.kind + "'");
     if (feature.z < 0 || feature.z >= s.loopLength) f.Fail("z", "a feature must lie within the loop (0 to loopLength)");
     s.features.push_back(feature);
@@ -82,11 +109,27 @@ void CourseGenerator::Build() {
   CourseShape shape(settings);
   CourseTheme theme = CourseTheme::Named(settings.theme);
   layout_ = CourseLayout::Build(settings, shape, theme);
-  CourseMeshes meshes(layout_, shape, theme);
+  CourseMeshes meshes(layout_, shape, theme, SceneLight());
   MakeMarkers();
   MakeColliders(meshes);
   MakeVisuals(meshes);
   MakeItems();
+}
+
+CourseLight CourseGenerator::SceneLight() const {
+  // The scene's sun and sky, when they stand before the course in the
+  // scene file (they have woken); else a clear midday.
+  CourseLight light;
+  if (const auto* sun = pl::FindObjectOfType<pl::Light>()) {
+    light.toSun = -sun->direction().normalized();
+    light.sun = sun->color * sun->intensity;
+    light.sun.a = 1;
+  }
+  if (const auto* sky = pl::FindObjectOfType<pl::Environment>()) {
+    light.sky = sky->settings.ambientLight;
+    light.sky.a = 1;
+  }
+  return light;
 }
 
 void CourseGenerator::MakeMarkers() {
@@ -150,21 +193,29 @@ void CourseGenerator::MakeVisuals(CourseMeshes& meshes) {
     materials[s] = m;
     return m;
   };
-  make(CourseMeshes::Snow, "snow");
-  make(CourseMeshes::Needles, nullptr);
-  make(CourseMeshes::Bark, "bark");
-  make(CourseMeshes::Metal, "rail");
-  make(CourseMeshes::Wood, "wood");
-  make(CourseMeshes::Rock, nullptr);
-  make(CourseMeshes::Cloth, nullptr)->doubleSided = true;
+  // The light is baked into the vertex colours: every course surface is
+  // drawn unlit.
+  make(CourseMeshes::Snow, "snow", pl::ShaderKind::Unlit);
+  make(CourseMeshes::Plain, nullptr, pl::ShaderKind::Unlit);
+  make(CourseMeshes::Bark, "bark", pl::ShaderKind::Unlit);
+  make(CourseMeshes::Metal, "rail", pl::ShaderKind::Unlit);
+  make(CourseMeshes::Wood, "wood", pl::ShaderKind::Unlit);
+  make(CourseMeshes::Cloth, nullptr, pl::ShaderKind::Unlit)->doubleSided = true;
   make(CourseMeshes::Glow, nullptr, pl::ShaderKind::Unlit);
 
+  size_t triangles[CourseMeshes::SurfaceCount] = {};
   for (CourseMeshes::Piece& piece : meshes.TakePieces()) {
+    triangles[piece.surface] += piece.mesh.indices.size() / 3;
     pl::GameObject* g = Make("CourseMesh", piece.surface == CourseMeshes::Snow ? kFarLayer : kSceneryLayer);
     g->AddComponent<pl::MeshFilter>()->setMesh(std::make_shared<pl::Mesh>(std::move(piece.mesh)));
     g->AddComponent<pl::MeshRenderer>()->setMaterial(materials[piece.surface]);
     ++drawn_;
   }
+  std::string counts;
+  for (size_t t : triangles) counts += " " + std::to_string(t);
+  pl::Log::Write("CourseGenerator: " + std::to_string(layout_.trees.size()) + " trees, " +
+                 std::to_string(layout_.decor.size()) + " props, " + std::to_string(drawn_) +
+                 " meshes; triangles by surface (snow plain bark metal wood cloth glow):" + counts);
 }
 
 void CourseGenerator::MakeItems() {

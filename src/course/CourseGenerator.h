@@ -13,7 +13,9 @@
 //  - everything drawn, merged into one mesh per surface and chunk.
 // It works in Awake, so the course's objects exist before any later object
 // of the scene wakes (the rider looks "RampA" and "RampB" up at creation):
-// the generator's object must come before the rider in the scene file.
+// the generator's object must come before the rider in the scene file. The
+// scene's sun (Light) and sky (Environment) come before the generator: it
+// bakes their light into the course's colours as it builds.
 #include <memory>
 
 #include "course/CourseLayout.h"
@@ -26,6 +28,8 @@ struct MeshData;
 }  // namespace pl
 
 namespace powderline {
+
+struct CourseLight;
 
 class CourseGenerator : public pl::Component {
  public:
@@ -51,6 +55,7 @@ class CourseGenerator : public pl::Component {
   void MakeVisuals(class CourseMeshes& meshes);
   void MakeMarkers();
   void MakeItems();
+  CourseLight SceneLight() const;
 
   CourseLayout layout_;
   bool built_ = false;

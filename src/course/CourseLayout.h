@@ -36,13 +36,14 @@ struct CourseLayout {
     float height, yaw;
     int variant;
     bool trigger;  // within reach of the rider: touching it is a wipeout
+    TreeKind kind = TreeKind::Pine;
   };
-  enum class DecorKind { Flag, Rock, Lamp, Gift };
+  enum class DecorKind { Flag, Rock, Lamp, Gift, Fence, Cabin, Tombstone, Cross, Lantern, FunBox, Banner };
   struct Decor {
     DecorKind kind;
     pl::Vector3 base;
-    float size, yaw;
-    int colour;  // flags: 0 or 1; gifts: palette index
+    float size, yaw;  // fences and banners: size is the length along the course
+    int colour;       // flags: 0 or 1; gifts, boxes: palette index
   };
   struct Item {
     std::string prefab;
@@ -59,6 +60,8 @@ struct CourseLayout {
   std::vector<Tree> trees;
   std::vector<Decor> decor;
   std::vector<Item> items;
+  std::vector<pl::Vector3> liftPylons;  // feet of the chairlift's pylons, in z order
+  std::vector<pl::Vector3> lights;      // lamps and lanterns: where their light falls on the snow
 
   static constexpr float kRampDepth = 12;      // "RampA" and "RampB" below the snow: the fall-reset margin
   static constexpr float kMoveTriggerLead = 6; // "MoveTrigger" this far above "RampB"

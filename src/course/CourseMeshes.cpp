@@ -42,8 +42,17 @@ float RampProfile(const CourseLayout::Ramp& r, float s) {
 
 }  // namespace
 
-CourseMeshes::CourseMeshes(const CourseLayout& layout, const CourseShape& shape, const CourseTheme& theme)
-    : layout_(layout), shape_(shape), theme_(theme) {
+pl::Color CourseLight::At(Vector3 n, float sunSeen, float lampPool) const {
+  // The sky lights what faces up more than what faces sideways.
+  float skyK = 0.72f + 0.28f * std::max(0.0f, n.y);
+  float sunK = std::max(0.0f, Vector3::Dot(n, toSun)) * sunSeen;
+  return {sky.r * skyK + sun.r * sunK + lamp.r * lampPool, sky.g * skyK + sun.g * sunK + lamp.g * lampPool,
+          sky.b * skyK + sun.b * sunK + lamp.b * lampPool, 1};
+}
+
+CourseMeshes::CourseMeshes(const CourseLayout& layout, const CourseShape& shape, const CourseTheme& theme,
+                           const CourseLight& light)
+    : layout_(layout), shape_(shape), theme_(theme), light_(light) {
   int chunks = std::max(1, static_cast<int>(std::ceil((layout.zMax - layout.zMin) / kChunkLength)) + 1);
   chunks_.resize(static_cast<size_t>(chunks));
   BuildGrid();
@@ -52,6 +61,19 @@ CourseMeshes::CourseMeshes(const CourseLayout& layout, const CourseShape& shape,
   BuildGrinds();
   BuildTrees();
   BuildDecor();
+  BuildLift();
+  BakeProps();
+}
+
+float CourseMeshes::LampPool(Vector3 p) const {
+  if (theme_.lampLight <= 0) return 0;
+  float pool = 0, r2 = theme_.lampLight * theme_.lampLight;
+  for (const Vector3& l : layout_.lights) {
+    float dx = p.x - l.x, dz = p.z - l.z;
+    float d2 = dx * dx + dz * dz;
+    if (d2 < r2) pool += (1 - d2 / r2) * (1 - d2 / r2);
+  }
+  return std::min(pool, 1.2f);
 }
 
 int CourseMeshes::ChunkOf(float z) const {
@@ -71,14 +93,25 @@ void CourseMeshes::BuildGrid() {
   // Columns: fine across the rideable width, coarser up the walls.
   float hw = shape_.halfWidth(), outer = shape_.outerHalfWidth();
   int inner = std::max(2, static_cast<int>(std::round(2 * hw / kInnerColumn)));
-  int wall = std::max(1, static_cast<int>(std::round((outer - hw) / kWallColumn)));
-  for (int i = wall; i > 0; --i) xs_.push_back(-hw - (outer - hw) * static_cast<float>(i) / static_cast<float>(wall));
+  // Up the walls: kWallColumn apart for the first forty units, twice that
+  // beyond, where the ground is only seen from afar.
+  std::vector<float> wall;
+  float nearRun = std::min(outer - hw, CourseShape::kWallRun);
+  int nearCols = std::max(1, static_cast<int>(std::round(nearRun / kWallColumn)));
+  for (int i = 1; i <= nearCols; ++i) wall.push_back(nearRun * static_cast<float>(i) / static_cast<float>(nearCols));
+  if (outer - hw > nearRun + 1) {
+    int farCols = std::max(1, static_cast<int>(std::round((outer - hw - nearRun) / (2 * kWallColumn))));
+    for (int i = 1; i <= farCols; ++i)
+      wall.push_back(nearRun + (outer - hw - nearRun) * static_cast<float>(i) / static_cast<float>(farCols));
+  }
+  for (size_t i = wall.size(); i > 0; --i) xs_.push_back(-hw - wall[i - 1]);
   for (int i = 0; i <= inner; ++i) xs_.push_back(-hw + 2 * hw * static_cast<float>(i) / static_cast<float>(inner));
-  for (int i = 1; i <= wall; ++i) xs_.push_back(hw + (outer - hw) * static_cast<float>(i) / static_cast<float>(wall));
+  for (float u : wall) xs_.push_back(hw + u);
 
   const size_t cols = xs_.size();
   heights_.resize(static_cast<size_t>(rows_) * cols);
   shade_.assign(heights_.size(), 0.0f);
+  shadow_.assign(heights_.size(), 0.0f);
   for (int j = 0; j < rows_; ++j) {
     float z = z0_ + static_cast<float>(j) * dz_;
     for (size_t i = 0; i < cols; ++i) heights_[static_cast<size_t>(j) * cols + i] = shape_.Height(xs_[i], z);
@@ -112,9 +145,36 @@ void CourseMeshes::BuildGrid() {
         float d = std::sqrt(dx * dx + dzr * dzr) / radius;
         if (d < 1) {
           float& s = shade_[static_cast<size_t>(j) * cols + i];
-          s = std::min(1.0f, s + 0.55f * (1 - d));
+          s = std::min(1.0f, s + 0.4f * (1 - d));
         }
       }
+  }
+  // Each tree's shadow, cast away from the sun as a long soft ellipse.
+  Vector3 flat{-light_.toSun.x, 0, -light_.toSun.z};
+  float flatLen = flat.magnitude();
+  if (flatLen > 1e-3f && light_.toSun.y > 0.05f) {
+    flat = flat / flatLen;
+    float reach = std::min(2.5f, flatLen / light_.toSun.y);  // shadow length per unit of height
+    for (const CourseLayout::Tree& t : layout_.trees) {
+      float len = t.height * reach * 0.8f, across = std::max(0.9f, 0.28f * t.height);
+      Vector3 c = t.base + flat * (len * 0.5f);
+      float r = len * 0.5f + across;
+      int j0 = static_cast<int>(std::floor((c.z - r - z0_) / dz_));
+      int j1 = static_cast<int>(std::ceil((c.z + r - z0_) / dz_));
+      for (int j = std::max(0, j0); j <= std::min(rows_ - 1, j1); ++j)
+        for (size_t i = 0; i < cols; ++i) {
+          float dx = xs_[i] - c.x;
+          if (std::abs(dx) > r) continue;
+          float dzr = z0_ + static_cast<float>(j) * dz_ - c.z;
+          float along = (dx * flat.x + dzr * flat.z) / (len * 0.5f + 0.5f * across);
+          float side = (dx * flat.z - dzr * flat.x) / across;
+          float d = along * along + side * side;
+          if (d < 1) {
+            float& s = shadow_[static_cast<size_t>(j) * cols + i];
+            s = std::min(1.0f, s + 0.8f * (1 - d));
+          }
+        }
+    }
   }
 }
 
@@ -141,9 +201,12 @@ void CourseMeshes::BuildTerrainPieces() {
         float hollow = pl::Mathf::Clamp01((around - H(j, i)) * 6.0f);
         float ax = std::abs(xs_[i]) - shape_.halfWidth();
         float wallFoot = ax > -2 && ax < 14 ? 0.25f * (1 - std::abs(ax - 6) / 8) : 0;
-        float k = pl::Mathf::Clamp01(0.15f + hollow * 0.5f + wallFoot + shade_[static_cast<size_t>(j) * cols + i]);
-        Color c = Color::Lerp(theme_.snow, theme_.snowShade, k);
-        AddVertex(m, {xs_[i], H(j, i), z}, n, {xs_[i] * kUvPerUnit, z * kUvPerUnit}, c);
+        size_t at = static_cast<size_t>(j) * cols + i;
+        float k = pl::Mathf::Clamp01(hollow * 0.5f + wallFoot + shade_[at]);
+        Color albedo = Color::Lerp(theme_.snow, theme_.snowShade, k);
+        Vector3 p{xs_[i], H(j, i), z};
+        Color lit = light_.At(n, 1.0f - 0.85f * shadow_[at], LampPool(p));
+        AddVertex(m, p, n, {xs_[i] * kUvPerUnit, z * kUvPerUnit}, albedo * lit);
       }
     }
     for (int j = 0; j < j1 - j0; ++j)
@@ -185,7 +248,8 @@ void CourseMeshes::BuildRamps() {
         Vector3 n = Vector3::Cross(ds, du).normalized();
         if (n.y < 0) n = -n;
         bool paint = r.kind == CourseLayout::RampKind::Kicker && k + 1 == ss.size();
-        AddVertex(m, p, n, {p.x * kUvPerUnit, p.z * kUvPerUnit}, paint ? lip : theme_.snow);
+        Color albedo = paint ? lip : theme_.snow;
+        AddVertex(m, p, n, {p.x * kUvPerUnit, p.z * kUvPerUnit}, albedo * light_.At(n, 1, LampPool(p)));
       }
     const auto stride = static_cast<uint32_t>(across + 1);
     for (uint32_t k = 0; k + 1 < ss.size(); ++k)
@@ -198,8 +262,9 @@ void CourseMeshes::BuildRamps() {
       auto b = static_cast<uint32_t>(m.vertices.size());
       for (const Vector3& p : upper) {
         Vector3 low{p.x, shape_.Height(p.x, p.z) - 0.3f, p.z};
-        AddVertex(m, p, outward, {p.z * kUvPerUnit, 0}, theme_.snowShade);
-        AddVertex(m, low, outward, {p.z * kUvPerUnit, 0.2f}, theme_.snowShade);
+        Color c = theme_.snowShade * light_.At(outward, 1);
+        AddVertex(m, p, outward, {p.z * kUvPerUnit, 0}, c);
+        AddVertex(m, low, outward, {p.z * kUvPerUnit, 0.2f}, c);
       }
       for (uint32_t k = 0; k + 1 < upper.size(); ++k) {
         uint32_t i0 = b + 2 * k;

@@ -19,9 +19,24 @@
 
 namespace powderline {
 
+// The light the course is baked in: the scene's sun (it never moves) and
+// the sky's ambient light. The drawn course carries it in its vertex
+// colours: sun side and shade side, the hollows, the shadows of the trees
+// and the pools of light under the lamps.
+struct CourseLight {
+  pl::Vector3 toSun{0.42f, 0.5f, 0.76f};  // unit, towards the sun
+  pl::Color sun{0.62f, 0.58f, 0.52f, 1};  // colour times intensity
+  pl::Color sky{0.6f, 0.66f, 0.78f, 1};   // ambient
+  pl::Color lamp{1.0f, 0.78f, 0.45f, 1};  // under lamps and lanterns
+
+  // The light falling on a surface facing n at p, the sun seen `sunSeen` (0-1).
+  pl::Color At(pl::Vector3 n, float sunSeen, float lampPool = 0) const;
+};
+
 class CourseMeshes {
  public:
-  enum Surface { Snow, Needles, Bark, Metal, Wood, Rock, Cloth, Glow, SurfaceCount };
+  // Plain: untextured painted things (needles, rocks, stones, props).
+  enum Surface { Snow, Plain, Bark, Metal, Wood, Cloth, Glow, SurfaceCount };
   struct Piece {
     Surface surface;
     int chunk;
@@ -37,7 +52,8 @@ class CourseMeshes {
   // with every triangle.
   static constexpr float kColliderWall = 20.0f;
 
-  CourseMeshes(const CourseLayout& layout, const CourseShape& shape, const CourseTheme& theme);
+  CourseMeshes(const CourseLayout& layout, const CourseShape& shape, const CourseTheme& theme,
+               const CourseLight& light = {});
 
   // The snow surface as one mesh (positions and triangles only).
   const pl::MeshData& terrainCollider() const { return collider_; }
@@ -55,17 +71,22 @@ class CourseMeshes {
   void BuildGrinds();
   void BuildTrees();
   void BuildDecor();
+  void BuildLift();
+  void BakeProps();
+  float LampPool(pl::Vector3 p) const;
   pl::MeshData& Out(Surface s, float z);
   int ChunkOf(float z) const;
 
   const CourseLayout& layout_;
   const CourseShape& shape_;
   const CourseTheme& theme_;
+  CourseLight light_;
   float dz_ = kRowStep, z0_ = 0;
   std::vector<float> xs_;
   int rows_ = 0;
   std::vector<float> heights_;   // rows_ x xs_.size()
   std::vector<float> shade_;     // 0 = open snow, 1 = deep shade
+  std::vector<float> shadow_;    // 0 = in the sun, 1 = in a tree's shadow
   pl::MeshData collider_;
   std::vector<pl::MeshData> ramps_;
   std::vector<std::array<pl::MeshData, SurfaceCount>> chunks_;

@@ -10,7 +10,12 @@ CourseShape::CourseShape(const CourseSettings& s)
     : length_(s.loopLength > 1 ? s.loopLength : 1),
       tan_(std::tan(s.slope * pl::kDeg2Rad)),
       halfWidth_(s.width * 0.5f),
-      banks_(s.banks) {
+      banks_(s.banks),
+      profile_(ProfileNamed(s.profile)) {
+  // Each profile's own run of ground beyond the banks: enough for its far
+  // side to close the view or open it.
+  static constexpr float kRuns[] = {kWallRun, 34, 90, 70, 80};
+  wallRun_ = s.wallRun > 0 ? s.wallRun : kRuns[static_cast<int>(profile_)];
   CourseRandom rng(static_cast<uint64_t>(s.seed) * 7919u + 17u);
   auto cycles = [&](float wavelength) {
     // A whole number of cycles per loop keeps the relief periodic.
@@ -30,6 +35,44 @@ CourseShape::CourseShape(const CourseSettings& s)
   }
 }
 
+CourseShape::Profile CourseShape::ProfileNamed(const std::string& name) {
+  if (name == "gully") return Profile::Gully;
+  if (name == "bowl") return Profile::Bowl;
+  if (name == "ridge") return Profile::Ridge;
+  if (name == "view") return Profile::View;
+  return Profile::Valley;
+}
+
+float CourseShape::Wall(float u, float side) const {
+  // Every profile leaves the bank at the bank's own slope, so the rideable
+  // width and the first units beyond it ride alike on every course.
+  float edgeSlope = 2.0f * banks_ / kBankRun;
+  float h = banks_ + edgeSlope * u;
+  switch (profile_) {
+    case Profile::Valley:
+      return h + 0.012f * u * u;  // easing towards 35 degrees
+    case Profile::Gully:
+      return h + 0.035f * u * u;  // steep, close walls
+    case Profile::Bowl: {
+      // The bank's slope eases off within a few units; then a long, gentle
+      // rise out to a far rim.
+      const float k = 8.0f;
+      return banks_ + edgeSlope * k * (1.0f - std::exp(-u / k)) + 0.12f * u;
+    }
+    case Profile::Ridge:
+      break;
+    case Profile::View:
+      if (side < 0) return h + 0.012f * u * u;
+      break;
+  }
+  // A berm a few units wide, then the ground falls away to the valley floor.
+  float crest = 7.0f;
+  if (u <= crest) return h - edgeSlope * u * u / (2.0f * crest);
+  float top = banks_ + edgeSlope * crest * 0.5f;
+  float d = u - crest;
+  return top - 0.01f * d * d - 0.3f * d;
+}
+
 float CourseShape::Banks(float x) const {
   float ax = std::abs(x);
   float rise = ax - (halfWidth_ - kBankRun);
@@ -38,11 +81,7 @@ float CourseShape::Banks(float x) const {
     float t = rise / kBankRun;
     return banks_ * t * t;
   }
-  // The valley wall: on from the bank at its slope at the edge, easing
-  // towards 35 degrees.
-  float edgeSlope = 2.0f * banks_ / kBankRun;
-  float u = ax - halfWidth_;
-  return banks_ + edgeSlope * u + 0.012f * u * u;
+  return Wall(ax - halfWidth_, x < 0 ? -1.0f : 1.0f);
 }
 
 float CourseShape::Relief(float x, float z) const {

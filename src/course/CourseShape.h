@@ -3,12 +3,14 @@
 //   h(x, z) = -z * tan(slope) + rolls(z) + bumps(x, z) + banks(x)
 // where rolls and bumps repeat every loopLength, so h(x, z + L) is h(x, z)
 // lowered by L * tan(slope) and the course loop lands on identical ground.
-// banks(x) is 0 across the middle of the course, rises to `banks` at the edge
-// of the rideable width and climbs on as the valley wall beyond it.
+// banks(x) is 0 across the middle of the course and rises to `banks` at the
+// edge of the rideable width; beyond it the ground follows the course's
+// profile (a valley wall, a gully, a bowl, a ridge falling away).
 //
 // Everything is drawn from the seed; two shapes made from equal settings
 // answer every query alike.
 #include <array>
+#include <string>
 
 #include "course/CourseSettings.h"
 #include "platform/core/Math.h"
@@ -23,7 +25,12 @@ class CourseShape {
   float tanSlope() const { return tan_; }
   float halfWidth() const { return halfWidth_; }
   // Half the width of the built surface (rideable width plus the walls).
-  float outerHalfWidth() const { return halfWidth_ + kWallRun; }
+  float outerHalfWidth() const { return halfWidth_ + wallRun_; }
+  float wallRun() const { return wallRun_; }
+  enum class Profile { Valley, Gully, Bowl, Ridge, View };
+  Profile profile() const { return profile_; }
+  // A known profile name, else the valley.
+  static Profile ProfileNamed(const std::string& name);
 
   float Height(float x, float z) const;
   // Surface normal (unit, pointing up).
@@ -34,7 +41,7 @@ class CourseShape {
   float Relief(float x, float z) const;
   float Banks(float x) const;
 
-  static constexpr float kWallRun = 40;   // world units of valley wall beyond each bank
+  static constexpr float kWallRun = 40;   // world units of valley wall beyond each bank, by default
   static constexpr float kBankRun = 9;    // the banks rise over this much of the rideable width
 
  private:
@@ -42,7 +49,10 @@ class CourseShape {
     float kz, kx, amp, phase;  // kz in radians per unit of z (a whole number of cycles per loop)
   };
   static constexpr int kRolls = 3, kBumps = 6;
-  float length_, tan_, halfWidth_, banks_;
+  float Wall(float u, float side) const;  // ground above the bank's edge, u units beyond it
+
+  float length_, tan_, halfWidth_, banks_, wallRun_;
+  Profile profile_;
   std::array<Wave, kRolls> rolls_;
   std::array<Wave, kBumps> bumps_;
 };

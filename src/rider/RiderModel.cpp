@@ -40,9 +40,12 @@ constexpr Region kCuffs{0 * kPx, 247 * kPx, 256 * kPx, 255 * kPx};
 constexpr Region kHelmet{130 * kPx, 2 * kPx, 190 * kPx, 36 * kPx};
 constexpr Region kGoggles{136 * kPx, 40 * kPx, 184 * kPx, 60 * kPx};
 constexpr Region kSkin{196 * kPx, 4 * kPx, 252 * kPx, 60 * kPx};
+constexpr Region kStrap{130 * kPx, 39 * kPx, 134 * kPx, 42 * kPx};
 
+// The renderer counts texture v up from the picture's bottom row, so the
+// atlas rows (counted down from the top) are turned over here.
 void MapInto(MeshData& d, const Region& r) {
-  for (auto& uv : d.uv) uv = {r.u0 + uv.x * (r.u1 - r.u0), r.v0 + uv.y * (r.v1 - r.v0)};
+  for (auto& uv : d.uv) uv = {r.u0 + uv.x * (r.u1 - r.u0), 1.0f - (r.v0 + (1.0f - uv.y) * (r.v1 - r.v0))};
 }
 
 void Add(MeshData& dst, MeshData part, const Region& r, Vector3 at, Vector3 scale = Vector3::one(),
@@ -73,10 +76,13 @@ MeshData PartMesh(int bone) {
       Add(d, MeshBuilder::Cylinder(0.075f, 0.1f, 12), kCollar, {0, 0.23f, 0});
       break;
     case S::Head:
-      Add(d, MeshBuilder::Sphere(0.1f, 16, 12), kSkin, {0, 0.1f, 0.01f}, {0.95f, 1.05f, 1.0f});
-      // Helmet shell over the top and back, goggles across the front.
-      Add(d, MeshBuilder::Sphere(0.118f, 16, 12), kHelmet, {0, 0.14f, -0.02f}, {1.0f, 0.85f, 1.0f});
-      Add(d, MeshBuilder::Box({0.17f, 0.055f, 0.05f}), kGoggles, {0, 0.135f, 0.085f});
+      // A head a little large for the body, so it reads at riding distance.
+      Add(d, MeshBuilder::Sphere(0.108f, 16, 12), kSkin, {0, 0.1f, 0.01f}, {0.95f, 1.05f, 1.0f});
+      // Helmet shell over the top and back, goggles across the front on a
+      // strap that runs round the helmet (seen from behind).
+      Add(d, MeshBuilder::Sphere(0.128f, 16, 12), kHelmet, {0, 0.145f, -0.02f}, {1.0f, 0.86f, 1.0f});
+      Add(d, MeshBuilder::Cylinder(0.127f, 0.04f, 16), kStrap, {0, 0.135f, -0.012f}, {1.0f, 1.0f, 0.97f});
+      Add(d, MeshBuilder::Box({0.19f, 0.066f, 0.06f}), kGoggles, {0, 0.135f, 0.095f});
       break;
     case S::ArmL:
     case S::ArmR:

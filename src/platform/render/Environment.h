@@ -4,7 +4,7 @@
 //   {"type": "Environment", "ambientLight": [r,g,b], "fog": true, "fogMode": "linear"|"exp"|"exp2",
 //    "fogColor": [r,g,b], "fogDensity": 0.01, "fogStartDistance": 30, "fogEndDistance": 300,
 //    "skyTopColor": [..], "skyHorizonColor": [..], "skyBottomColor": [..],
-//    "skyPanorama": "sky_mountains", "skyPanoramaHeight": 0.25}
+//    "skyPanorama": "sky_day", "skyPanoramaHeight": 0.25}
 #include "platform/core/Component.h"
 #include "platform/render/RenderSettings.h"
 

@@ -22,8 +22,11 @@ Image CourseTextures::Snow() {
     const float large = drifts.Fbm(u * 4.0f, v * 4.0f, 4, 4, 5);
     const float fine = grain.Fbm(u * 48.0f, v * 48.0f, 48, 48, 2);
     const float mid = crust.Fbm(u * 12.0f, v * 12.0f, 12, 12, 3);
-    Color c = Mix(Hex(0xF6F9FF), Hex(0xD3E0F2), Smoothstep(-0.35f, 0.65f, large));
-    c = Shade(c, 1.0f + 0.035f * fine + 0.025f * mid);
+    // Wind ripples: crests stretched across the fall line, the texture's
+    // cue of speed as they stream past.
+    const float ripple = crust.Ridged(u * 5.0f + 0.6f * large, v * 22.0f, 5, 22, 2) - 0.55f;
+    Color c = Mix(Hex(0xF8FAFF), Hex(0xCCD9EE), Smoothstep(-0.35f, 0.65f, large));
+    c = Shade(c, 1.0f + 0.045f * fine + 0.06f * mid + 0.07f * ripple);
     return Saturate(c);
   });
   // Sparkles: ice crystals catching the sun, one chance per 8×8 cell, wrapped at the edges.
@@ -95,20 +98,111 @@ std::vector<float> RidgeHeights(const Range& r) {
   return h;
 }
 
+// `top` of opacity `alpha` over `c`, both with straight alpha.
+Color Over(Color c, Color top, float alpha) {
+  const float a = alpha + c.a * (1.0f - alpha);
+  if (a <= 0.0f) return c;
+  auto ch = [&](float under, float over) { return (over * alpha + under * c.a * (1.0f - alpha)) / a; };
+  return {ch(c.r, top.r), ch(c.g, top.g), ch(c.b, top.b), a};
+}
+
+// The palette and the sky of one panorama.
+struct SkyStyle {
+  Color air, haze, snowLit, snowShade, rockLit, rockShade, foot;
+  Color cloudLit, cloudShade;
+  float clouds;       // cover 0..1
+  float cloudAlpha;   // how opaque the thickest cloud is
+  Vec2 sun;           // pixel of the sun (or moon); x < 0 for none
+  Color glow;         // its halo
+  float glowSize;     // pixels
+  bool moon, stars;
+};
+
+SkyStyle StyleOf(CourseTextures::Sky sky) {
+  // The course scenes put the day sun 60 degrees right of the fall line and 32 up, the dusk
+  // sun 30 degrees left and 15 up, the moon 25 degrees right and 35 up. A panorama pixel
+  // column is (azimuth / 360 + 0.5) of the width; a row is (1 - sin(elevation) / 0.62) of
+  // the height, the scenes' skyPanoramaHeight.
+  auto at = [](float azimuthDeg, float elevationDeg) {
+    return Vec2{(azimuthDeg / 360.0f + 0.5f) * kPanoWidth,
+                (1.0f - std::sin(elevationDeg * 3.14159265f / 180.0f) / 0.62f) * kPanoHeight};
+  };
+  switch (sky) {
+    case CourseTextures::Sky::Dusk:
+      return {Hex(0xF2B8A0), Hex(0xB890B8), Hex(0xFFD0AE), Hex(0x8A7AB4), Hex(0x9A6E78), Hex(0x3C2E50), Hex(0xE8C6CC),
+              Hex(0xFFB890), Hex(0x9A6A9A), 0.45f, 0.85f, at(-30, 15), Hex(0xFFB060), 90.0f, false, false};
+    case CourseTextures::Sky::Night:
+      return {Hex(0x2A3466), Hex(0x34406E), Hex(0xB4C2EA), Hex(0x56639A), Hex(0x4A5272), Hex(0x262C48), Hex(0x4A5688),
+              Hex(0x5A6488), Hex(0x1E2440), 0.3f, 0.45f, at(25, 35), Hex(0xC8D4FF), 40.0f, true, true};
+    case CourseTextures::Sky::Day:
+      break;
+  }
+  return {Hex(0xC4D6EC), Hex(0xA9C0E2), Hex(0xFCFDFF), Hex(0x9FB5D6), Hex(0x7D879C), Hex(0x56627E), Hex(0xEEF3FA),
+          Hex(0xFFFFFF), Hex(0xB4C2DA), 0.5f, 0.95f, at(60, 32), Hex(0xFFF4D8), 70.0f, false, false};
+}
+
 }  // namespace
 
-Image CourseTextures::SkyMountains() {
-  const Color air = Hex(0xC4D6EC);
-  Image image(kPanoWidth, kPanoHeight, WithAlpha(air, 0.0f));
+Image CourseTextures::SkyMountains(Sky sky) {
+  const SkyStyle st = StyleOf(sky);
+  Image image(kPanoWidth, kPanoHeight, WithAlpha(st.air, 0.0f));
+  // Behind everything: stars, the sun's or moon's glow, then the clouds.
+  if (st.stars) {
+    for (int i = 0; i < 1400; ++i) {
+      const float x = HashUnit(i, 1, 71) * kPanoWidth, y = HashUnit(i, 2, 71) * kPanoHeight * 0.72f;
+      const float bright = 0.25f + 0.75f * std::pow(HashUnit(i, 3, 71), 3.0f);
+      const float r = bright > 0.8f ? 1.3f : 0.8f;
+      for (int dy = -2; dy <= 2; ++dy)
+        for (int dx = -2; dx <= 2; ++dx) {
+          const int px = static_cast<int>(x) + dx, py = static_cast<int>(y) + dy;
+          if (py < 0 || py >= kPanoHeight) continue;
+          const float d = Length(Vec2{static_cast<float>(px) + 0.5f - x, static_cast<float>(py) + 0.5f - y});
+          image.Blend(WrapIndex(px, kPanoWidth), py, Hex(HashUnit(i, 4, 71) < 0.2f ? 0xFFE8C8 : 0xEEF2FF), bright * Clamp01(r - d));
+        }
+    }
+  }
+  if (st.sun.x >= 0) {
+    image.Filter([&](Vec2 p, Color c) {
+      float dx = std::fabs(p.x - st.sun.x);
+      dx = std::min(dx, kPanoWidth - dx);
+      const float d = Length(Vec2{dx, p.y - st.sun.y});
+      float halo = 0.75f * std::exp(-d / st.glowSize) + 0.3f * std::exp(-d / (st.glowSize * 2.5f));
+      if (halo < 0.01f) return c;
+      halo = std::round(halo * 128.0f) / 128.0f;  // in steps: smaller file, no visible banding
+      Color g = WithAlpha(st.glow, Clamp01(halo));
+      if (st.moon) {
+        // The moon: a pale disc with darker seas.
+        const float disc = Clamp01(14.0f - d);
+        const float sea = 0.12f * Smoothstep(0.2f, 0.7f, HashUnit(static_cast<int>(p.x / 4), static_cast<int>(p.y / 4), 5));
+        g = Mix(g, Color{0.96f - sea, 0.95f - sea, 0.88f - sea, 1.0f}, disc);
+      } else {
+        g = Mix(g, Color{1.0f, 1.0f, 0.97f, 1.0f}, Clamp01(11.0f - d));
+      }
+      return Over(c, WithAlpha(g, 1.0f), g.a);
+    });
+  }
+  {
+    const Noise puffs(61), wisps(62);
+    image.Filter([&](Vec2 p, Color c) {
+      const float u = p.x / kPanoWidth, v = p.y / kPanoHeight;
+      // Bands of cloud, flattened towards the horizon as real ones look from afar.
+      const float band = Smoothstep(0.05f, 0.25f, v) * (1.0f - Smoothstep(0.5f, 0.72f, v));
+      const float n = puffs.Fbm(u * 14.0f, v * 9.0f / (0.4f + v), 14, 0, 3, 0.5f) + 0.3f * wisps.Fbm(u * 40.0f, v * 6.0f, 40, 0, 2);
+      const float cover = Smoothstep(0.1f - st.clouds * 0.5f, 0.45f - st.clouds * 0.4f, n) * band;
+      if (cover <= 0.0f) return c;
+      // Lit on top, shaded beneath.
+      const float lit = Clamp01(0.5f + 1.5f * (puffs.Fbm(u * 14.0f, (v - 0.012f) * 9.0f / (0.4f + v), 14, 0, 3, 0.5f) - n) * 4.0f);
+      // In steps of 1/40: smaller file, and cloud edges read no worse.
+      const float shade = std::round((lit * 0.6f + 0.4f * (1.0f - v)) * 40.0f) / 40.0f;
+      const Color cloud = Mix(st.cloudShade, st.cloudLit, shade);
+      return Over(c, cloud, std::round(cover * st.cloudAlpha * 40.0f) / 40.0f);
+    });
+  }
   const std::array<Range, 3> ranges{{
-      {360.0f, 250.0f, 5, 31, 0.42f, 0.7f, 2.0f},
-      {420.0f, 170.0f, 8, 41, 0.2f, 1.0f, 1.8f},
-      {486.0f, 80.0f, 7, 51, 0.04f, 0.0f, 0.8f},
+      {372.0f, 170.0f, 5, 31, 0.3f, 0.6f, 2.0f},
+      {430.0f, 118.0f, 8, 41, 0.14f, 0.75f, 1.8f},
+      {486.0f, 60.0f, 7, 51, 0.04f, 0.3f, 0.8f},
   }};
-  const Color snowLit = Hex(0xFCFDFF);
-  const Color snowShade = Hex(0x9FB5D6);
-  const Color rockLit = Hex(0x7D879C);
-  const Color rockShade = Hex(0x3E4963);
 
   for (const Range& range : ranges) {
     const std::vector<float> h = RidgeHeights(range);
@@ -132,21 +226,24 @@ Image CourseTextures::SkyMountains() {
         const float fine = streaks.Fbm(u * 512.0f, py / 30.0f, 512, 0, 2);
         const float light = Clamp01(0.5f + 2.6f * slope + (0.18f * gully + 0.06f * fine) * (0.35f + 0.65f * range.rockiness) * Smoothstep(0.0f, 30.0f, depth));
         const float steep = Smoothstep(0.25f, 0.9f, std::fabs(slope));
-        const float rock = range.rockiness * Smoothstep(0.15f, 0.4f, gully * 0.9f + 0.6f * steep + 0.4f * (0.5f - light) - 0.25f) *
+        const float rock = range.rockiness * Smoothstep(0.02f, 0.28f, gully * 0.9f + 0.6f * steep + 0.4f * (0.5f - light) - 0.25f) *
                            Smoothstep(6.0f, 30.0f, depth);
-        Color c = Mix(Mix(snowShade, snowLit, light), Mix(rockShade, rockLit, light), rock);
+        Color c = Mix(Mix(st.snowShade, st.snowLit, light), Mix(st.rockShade, st.rockLit, light), rock);
         // Air: far ranges fade into the sky colour, and mist gathers at each foot.
         const float mist = Smoothstep(range.height * 0.25f, range.height * 1.05f, depth) * 0.55f;
-        const Color haze = Mix(air, Hex(0xA9C0E2), range.haze);
+        const Color haze = Mix(st.air, st.haze, range.haze);
         c = Mix(c, haze, Clamp01(range.haze + mist * (1.0f - range.haze)));
         image.Blend(x, y, c, cover);
       }
     }
   }
-  // The bottom rows fade into bright snow haze, where the course ground meets the panorama.
+  // The bottom rows fade into the haze where the course ground meets the panorama, and the
+  // top rows fade out so the band meets the sky gradient without an edge.
   image.Filter([&](Vec2 p, Color c) {
     if (c.a <= 0.0f) return c;
-    return Mix(c, WithAlpha(Hex(0xEEF3FA), c.a), 0.7f * Smoothstep(450.0f, 512.0f, p.y));
+    c = Mix(c, WithAlpha(st.foot, c.a), 0.7f * Smoothstep(450.0f, 512.0f, p.y));
+    c.a *= Smoothstep(0.0f, 24.0f, p.y);
+    return c;
   });
   return image;
 }
@@ -313,7 +410,9 @@ Image CourseTextures::Wood() {
 void CourseTextures::Write(AssetSink& sink) {
   sink.Png("textures/snow.png", Snow());
   sink.Png("textures/snow_detail.png", SnowDetail());
-  sink.Png("textures/sky_mountains.png", SkyMountains());
+  sink.Png("textures/sky_day.png", SkyMountains(Sky::Day));
+  sink.Png("textures/sky_dusk.png", SkyMountains(Sky::Dusk));
+  sink.Png("textures/sky_night.png", SkyMountains(Sky::Night));
   sink.Png("textures/tree_pine.png", TreePine());
   sink.Png("textures/bark.png", Bark());
   sink.Png("textures/rail.png", Rail());

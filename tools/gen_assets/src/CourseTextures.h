@@ -9,7 +9,10 @@ class CourseTextures {
  public:
   static Image Snow();
   static Image SnowDetail();
-  static Image SkyMountains();
+  // The mountain panorama under a day, dusk or night sky: peaks, clouds, the sun's glow
+  // or the moon and stars, transparent where the sky gradient shows.
+  enum class Sky { Day, Dusk, Night };
+  static Image SkyMountains(Sky sky);
   static Image TreePine();
   static Image Bark();
   static Image Rail();

@@ -12,7 +12,9 @@ std::vector<ExpectedImage> Manifest::Images() {
   const std::vector<ExpectedImage> course = {
       {"textures/snow.png", 512, 512, A::Opaque, true, true},
       {"textures/snow_detail.png", 256, 256, A::Opaque, true, true},
-      {"textures/sky_mountains.png", 2048, 512, A::Cutout, true, false},
+      {"textures/sky_day.png", 2048, 512, A::Cutout, true, false},
+      {"textures/sky_dusk.png", 2048, 512, A::Cutout, true, false},
+      {"textures/sky_night.png", 2048, 512, A::Cutout, true, false},
       {"textures/tree_pine.png", 256, 512, A::Cutout},
       {"textures/bark.png", 64, 64, A::Opaque, true, true},
       {"textures/rail.png", 64, 64, A::Opaque, true, true},

@@ -153,7 +153,7 @@ std::string RiderTestScene() {
        {"components",
         J::array({{{"type", "Environment"}, {"ambientLight", J::array({0.46, 0.5, 0.62})}, {"fog", true},
                    {"fogMode", "linear"}, {"fogColor", J::array({0.82, 0.88, 0.95})}, {"fogStartDistance", 60},
-                   {"fogEndDistance", 420}, {"skyPanorama", "sky_mountains"}}})}});
+                   {"fogEndDistance", 420}, {"skyPanorama", "sky_day"}}})}});
   add({{"name", "Track"},
        {"comment", "A plain 14 degree slope, friction 0.1 (the rider's 0 averages to 0.05)."},
        {"position", V(at(250, 0, -0.5f))},

@@ -1,0 +1,137 @@
+// The course's surroundings: each ground profile changes the land beyond
+// the banks and leaves the rideable width and the trees within reach
+// alone; the scene's sun is baked into the snow; feature defaults come from
+// one table that scene data can tune.
+#include <nlohmann/json.hpp>
+
+#include "course/CourseGenerator.h"
+#include "course/CourseMeshes.h"
+#include "platform/core/Runtime.h"
+#include "support/TestRuntime.h"
+
+namespace coursetest {
+namespace {
+
+using powderline::CourseLayout;
+using powderline::CourseSettings;
+using powderline::CourseShape;
+
+CourseSettings WithProfile(const std::string& profile) {
+  CourseSettings s;
+  s.seed = 21;
+  s.loopLength = 300;
+  s.after = 100;
+  s.profile = profile;
+  return s;
+}
+
+struct ProfileCase {
+  const char* profile;
+  float farDrop;  // sign of the ground 50 units beyond the bank, against the bank's top: +1 rises, -1 falls
+  float farDropLeft;
+};
+
+class CourseProfileTest : public ::testing::TestWithParam<ProfileCase> {};
+
+TEST_P(CourseProfileTest, ChangesOnlyTheLandBeyondTheRideableWidth) {
+  const ProfileCase& c = GetParam();
+  CourseSettings valley = WithProfile("valley"), s = WithProfile(c.profile);
+  CourseShape base(valley), shape(s);
+  for (float z : {0.0f, 77.0f, 150.0f})
+    for (float x = -shape.halfWidth(); x <= shape.halfWidth(); x += 2.0f)
+      ASSERT_FLOAT_EQ(shape.Height(x, z), base.Height(x, z)) << c.profile << " x " << x << " z " << z;
+  // Continuous past the edge, then rising or falling away as the profile has it.
+  float edge = shape.halfWidth();
+  EXPECT_NEAR(shape.Height(edge + 0.01f, 40), shape.Height(edge, 40), 0.05f);
+  float right = shape.Height(edge + 50, 40) - shape.Height(edge, 40);
+  float left = shape.Height(-edge - 50, 40) - shape.Height(-edge, 40);
+  EXPECT_EQ(right > 0, c.farDrop > 0) << c.profile << " right " << right;
+  EXPECT_EQ(left > 0, c.farDropLeft > 0) << c.profile << " left " << left;
+
+  // The trees the rider can reach stand where they stand on the valley.
+  auto reachable = [](const CourseSettings& settings) {
+    CourseShape sh(settings);
+    CourseLayout layout = CourseLayout::Build(settings, sh, powderline::CourseTheme::Named(settings.theme));
+    std::vector<std::array<float, 3>> out;
+    for (const auto& t : layout.trees)
+      if (t.trigger) out.push_back({t.base.x, t.base.z, t.height});
+    return out;
+  };
+  auto here = reachable(s);
+  EXPECT_GT(here.size(), 20u);
+  EXPECT_EQ(here, reachable(valley));
+}
+
+INSTANTIATE_TEST_SUITE_P(Profiles, CourseProfileTest,
+                         ::testing::Values(ProfileCase{"valley", 1, 1}, ProfileCase{"gully", 1, 1},
+                                           ProfileCase{"bowl", 1, 1}, ProfileCase{"ridge", -1, -1},
+                                           ProfileCase{"view", -1, 1}),
+                         [](const auto& info) { return std::string(info.param.profile); });
+
+TEST(CourseLightTest, TheSunSideOfABankIsBrighterThanItsShadeSide) {
+  CourseSettings s = WithProfile("valley");
+  s.banks = 6;
+  CourseShape shape(s);
+  CourseLayout layout = CourseLayout::Build(s, shape, powderline::CourseTheme::Named("alpine"));
+  layout.trees.clear();  // no tree shadows: the faces alone
+  powderline::CourseLight light;
+  light.toSun = pl::Vector3{1, 0.6f, 0}.normalized();  // low in the +x sky
+  powderline::CourseMeshes meshes(layout, shape, powderline::CourseTheme::Named("alpine"), light);
+  // The bank on the -x side faces +x, towards the sun; the +x bank faces away.
+  float sunSide = 0, shadeSide = 0, flat = 0;
+  for (const auto& piece : meshes.TakePieces()) {
+    if (piece.surface != powderline::CourseMeshes::Snow) continue;
+    for (size_t i = 0; i < piece.mesh.vertices.size(); ++i) {
+      const pl::Vector3& p = piece.mesh.vertices[i];
+      float b = piece.mesh.colors[i].r + piece.mesh.colors[i].g + piece.mesh.colors[i].b;
+      if (std::abs(p.x + shape.halfWidth() + 8) < 1.5f) sunSide = std::max(sunSide, b);
+      if (std::abs(p.x - shape.halfWidth() - 8) < 1.5f) shadeSide = std::max(shadeSide, b);
+      if (std::abs(p.x) < 1) flat = std::max(flat, b);
+    }
+  }
+  EXPECT_GT(sunSide, flat);
+  EXPECT_GT(flat, shadeSide * 1.1f);
+}
+
+std::string CourseScene(const std::string& extra) {
+  return R"({"objects": [{"name": "Course", "components": [{"type": "CourseGenerator", "seed": 3, "loopLength": 200,
+      "features": [{"kind": "kicker", "z": 60}, {"kind": "kicker", "z": 120, "height": 0.8}])" +
+         extra + "}]}]}";
+}
+
+TEST(CourseFeatureDefaultsTest, SceneDataTunesTheDefaultsOfAKind) {
+  pltest::TestRuntime rt;
+  ASSERT_TRUE(rt.Scene(CourseScene(R"(, "featureDefaults": {"kicker": {"height": 1.6, "width": 5}})")));
+  auto* gen = pl::FindObjectOfType<powderline::CourseGenerator>();
+  ASSERT_NE(gen, nullptr);
+  const auto& ramps = gen->layout().ramps;
+  ASSERT_GE(ramps.size(), 2u);
+  auto at = [&](float z) {
+    for (const auto& r : ramps)
+      if (r.z == z) return r;
+    return ramps.front();
+  };
+  EXPECT_FLOAT_EQ(at(60).height, 1.6f) << "the table's height where the feature leaves it";
+  EXPECT_FLOAT_EQ(at(60).width, 5.0f);
+  EXPECT_FLOAT_EQ(at(60).length, 10.0f) << "untuned fields keep the built-in default";
+  EXPECT_FLOAT_EQ(at(120).height, 0.8f) << "a feature's own value wins";
+}
+
+struct BadField {
+  const char* extra;
+  const char* field;
+};
+class CourseBadLookFieldTest : public ::testing::TestWithParam<BadField> {};
+
+TEST_P(CourseBadLookFieldTest, IsReportedByName) {
+  pltest::TestRuntime rt;
+  EXPECT_FALSE(rt.runtime.scenes().LoadSceneFromText("bad", CourseScene(GetParam().extra), "bad.json"));
+  EXPECT_NE(rt.runtime.scenes().lastError().find(GetParam().field), std::string::npos) << rt.runtime.scenes().lastError();
+}
+
+INSTANTIATE_TEST_SUITE_P(Fields, CourseBadLookFieldTest,
+                         ::testing::Values(BadField{R"(, "profile": "canyon")", "profile"},
+                                           BadField{R"(, "wallRun": 5)", "wallRun"}));
+
+}  // namespace
+}  // namespace coursetest
