@@ -133,8 +133,34 @@ TEST_F(MenuTest, HintPanelShowsOnePageAfterTwoRefreshes) {
   rt.Frames(1);
   pl::GameObject* panel = rt.Find("Hint");
   ASSERT_EQ(panel->transform().children().size(), 1u);
-  EXPECT_EQ(panel->transform().children()[0]->gameObject().name, "HintPage02");
-  EXPECT_TRUE(rt.LoggedContaining("HINT: HintPage02"));
+  EXPECT_EQ(panel->transform().children()[0]->gameObject().name, "HintPage_coins");
+  EXPECT_TRUE(rt.LoggedContaining("HINT: HintPage_coins"));
+}
+
+// Each mission that brings a new idea opens with its page: a picture of the
+// move and its keys on keyboard and pad.
+TEST_F(MenuTest, EachNewIdeaOpensWithItsMissionsPage) {
+  const std::pair<int, const char*> firsts[] = {
+      {1, "steer_jump"}, {2, "coins"},        {3, "letters"},      {4, "lines"},       {5, "grabs"},
+      {6, "rails"},      {7, "spins"},        {8, "air_pickups"},  {9, "flips"},       {11, "trees"},
+      {12, "land_straight"}, {13, "multiply"}, {15, "bonus_board"}, {16, "bonus_outfit"}, {19, "bonus_grab"},
+      {20, "clock"},     {22, "combo"},       {24, "flags"}};
+  const std::string hint =
+      menutest::Menu("Hint", R"("components": [{"type": "RectTransform"}, {"type": "HintUI", "hintType": "hint"}])");
+  Load(menutest::Controller(R"(, "enabled": false)") + "," + menutest::Menus(menutest::Menu("Main") + "," + hint));
+  for (const auto& [mission, idea] : firsts) {
+    SCOPED_TRACE(idea);
+    gc->activeMission = mission - 1;
+    mc->DoAction("Hint");
+    rt.Frames(1);
+    pl::GameObject* panel = rt.Find("Hint");
+    ASSERT_EQ(panel->transform().children().size(), 1u);
+    EXPECT_EQ(panel->transform().children()[0]->gameObject().name, std::string("HintPage_") + idea);
+    const std::string sprite = rt.Find("Picture")->GetComponent<pl::Image>()->sprite();
+    EXPECT_EQ(sprite, std::string("ui/hint_") + idea);
+    EXPECT_TRUE(rt.runtime.resources().Find("textures/" + sprite + ".png"));
+    for (const char* keys : {"Keyboard1", "Pad1"}) EXPECT_NE(rt.Find(keys)->GetComponent<pl::Text>()->text(), "");
+  }
 }
 
 TEST_F(MenuTest, FadeOutLoadsTheSceneAtFullBlackAfter34Passes) {
