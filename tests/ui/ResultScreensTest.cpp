@@ -1,13 +1,16 @@
 #include <string>
 #include <vector>
 
+#include "localisation/Translator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/SceneManager.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "ui/CountdownUI.h"
 #include "ui/FadeInOut.h"
+#include "ui/HintPages.h"
 #include "ui/HintUI.h"
 #include "ui/MenuFixture.h"
 
@@ -161,6 +164,36 @@ TEST_F(MenuTest, EachNewIdeaOpensWithItsMissionsPage) {
     EXPECT_TRUE(rt.runtime.resources().Find("textures/" + sprite + ".png"));
     for (const char* keys : {"Keyboard1", "Pad1"}) EXPECT_NE(rt.Find(keys)->GetComponent<pl::Text>()->text(), "");
   }
+}
+
+// Every label of every hint page fits its box in every language, at the
+// size best fit settles on, with every character in the fonts.
+TEST_F(MenuTest, HintPagesFitInEveryLanguage) {
+  const std::string hint =
+      menutest::Menu("Hint", R"("components": [{"type": "RectTransform"}, {"type": "HintUI", "hintType": "hint"}])");
+  Load(menutest::Controller(R"(, "enabled": false)") + "," + menutest::Menus(menutest::Menu("Main") + "," + hint));
+  const int pages = static_cast<int>(powderline::HintPages::Get("ui/hints").hints.size());
+  ASSERT_GE(pages, 15);
+  int checked = 0;
+  for (const char* language : powderline::Translator::kLanguages) {
+    powderline::Translator::ChangeLanguage(language);
+    for (int mission = 0; mission < pages; ++mission) {
+      gc->activeMission = mission;
+      mc->DoAction("Hint");
+      rt.Frames(1);
+      pl::GameObject* page = &rt.Find("Hint")->transform().children()[0]->gameObject();
+      for (pl::Text* label : page->GetComponentsInChildren<pl::Text>()) {
+        SCOPED_TRACE(std::string(language) + " " + page->name + " " + label->gameObject().name + ": " + label->text());
+        const pl::Rect box = label->gameObject().GetComponent<pl::RectTransform>()->rect();
+        EXPECT_FALSE(label->text().empty());
+        EXPECT_EQ(label->missingGlyphs(), 0);
+        EXPECT_LE(label->preferredSize().x, box.width + 1);
+        EXPECT_LE(label->preferredSize().y, box.height + 1);
+        ++checked;
+      }
+    }
+  }
+  EXPECT_GE(checked, 15 * pages * 6);  // title, lesson, two captions and a row of keys at least
 }
 
 TEST_F(MenuTest, FadeOutLoadsTheSceneAtFullBlackAfter34Passes) {
