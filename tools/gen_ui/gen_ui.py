@@ -67,7 +67,7 @@ def hint_page(p):
               upper=True, best_fit=True),
         label("Body", p["body"][0], 40, rt((680, 280), (30, -120), (0, 1), (0, 1)), color=WHITE, align="upperLeft",
               best_fit=True, min_size=22),
-        image("Picture", p["picture"], rt((480, 320), (-20, -110), (1, 1), (1, 1)), aspect=True),
+        image("Picture", p["picture"], rt((432, 288), (-20, -100), (1, 1), (1, 1)), aspect=True),
     ]
     keys = p["keys"]
     top = 16 + KEY_ROW_HEIGHT * len(keys)
