@@ -57,6 +57,9 @@ class Translator {
   // takes in the current language ("collect_coins_few"), else `baseID` +
   // "_other"; "" when the language has neither.
   static std::string TranslateCount(const std::string& baseID, long long count);
+  // Whether the current language reads right to left (Arabic): screens that
+  // lay out a page mirror it.
+  static bool RightToLeft() { return language == "Arabic"; }
 
   // Parses a translation resource into `table` by the line rules of
   // TranslationParser, logging "Already has key for: " + id for a duplicate.

@@ -166,6 +166,31 @@ TEST_F(MenuTest, EachNewIdeaOpensWithItsMissionsPage) {
   }
 }
 
+// Read right to left, a page changes sides: the picture moves to the left
+// edge and the lesson starts at the right edge of its box.
+TEST_F(MenuTest, HintPagesMirrorForRightToLeftLanguages) {
+  const std::string hint =
+      menutest::Menu("Hint", R"("components": [{"type": "RectTransform"}, {"type": "HintUI", "hintType": "hint"}])");
+  Load(menutest::Controller(R"(, "enabled": false)") + "," + menutest::Menus(menutest::Menu("Main") + "," + hint));
+  struct Side {
+    const char* language;
+    float pictureAnchorX, pictureX;
+    pl::TextAnchor body;
+  };
+  for (const Side& side : {Side{"English", 1, -20, pl::TextAnchor::UpperLeft},
+                           Side{"Arabic", 0, 20, pl::TextAnchor::UpperRight}}) {
+    SCOPED_TRACE(side.language);
+    powderline::Translator::ChangeLanguage(side.language);
+    mc->DoAction("Hint");
+    rt.Frames(1);
+    auto* picture = rt.Find("Picture")->GetComponent<pl::RectTransform>();
+    EXPECT_EQ(picture->anchorMin().x, side.pictureAnchorX);
+    EXPECT_EQ(picture->pivot().x, side.pictureAnchorX);
+    EXPECT_EQ(picture->anchoredPosition().x, side.pictureX);
+    EXPECT_EQ(rt.Find("Body")->GetComponent<pl::Text>()->alignment, side.body);
+  }
+}
+
 // Every label of every hint page fits its box in every language, at the
 // size best fit settles on, with every character in the fonts.
 TEST_F(MenuTest, HintPagesFitInEveryLanguage) {
