@@ -157,8 +157,10 @@ void GameControl::JudgeEnd() {
     endMessage = TextFormat::Format(Translate("lose_score"), {std::to_string(targetScore), std::to_string(missionScore)});
     outcome = "Lose";
   } else if (targetPickups > 0 && missionPickups < targetPickups) {
-    endMessage = TextFormat::Format(Translate("lose_pickup"), {std::to_string(targetPickups),
-                                                               Translate(def->pickupName), std::to_string(missionPickups)});
+    endMessage = TextFormat::CountSentence("lose_" + def->pickupName, targetPickups, {std::to_string(missionPickups)});
+    if (endMessage.empty())
+      endMessage = TextFormat::Format(Translate("lose_pickup"), {std::to_string(targetPickups),
+                                                                 Translate(def->pickupName), std::to_string(missionPickups)});
     outcome = "Lose";
   }
   if (outcome == "Lose" && VideoIsReady()) {

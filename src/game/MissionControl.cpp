@@ -34,6 +34,13 @@ void MissionControl::Configure(pl::ComponentData& d) {
   d.Read("bronzeTime", bronzeTime);
 }
 
+std::string MissionControl::PickupSentenceId(const std::string& action, const std::string& kind) {
+  std::string id = action;
+  for (char& c : id)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return id + "_" + kind;
+}
+
 void MissionControl::Start() {
   GameControl* gc = GameControl::Find();
   if (!gc) {
@@ -54,7 +61,13 @@ void MissionControl::Start() {
 
   std::string brief = T("mission") + " " + std::to_string(gc->activeMission + 1) + "\n\n";
   if (score > 0) brief += TextFormat::Format(T("score_over"), {std::to_string(score)});
-  if (pickups > 0) brief += T(pickupAction) + " " + std::to_string(pickups) + " " + T(pickupName);
+  if (pickups > 0) {
+    // A whole sentence per language and pickup kind ("collect_snowflakes_few"),
+    // so the name agrees with the count; a verb without sentences of its own
+    // is put together from its words.
+    std::string line = TextFormat::CountSentence(PickupSentenceId(pickupAction, pickupName), pickups);
+    brief += line.empty() ? T(pickupAction) + " " + std::to_string(pickups) + " " + T(pickupName) : line;
+  }
   // Pickup and letters missions say what their medals count.
   const MedalLadder ladder = MedalLadder::Of(*this);
   if (ladder.unit != MedalLadder::Unit::Points)

@@ -31,6 +31,10 @@ class MissionControl : public pl::Component {
 
   void Configure(pl::ComponentData& data) override;
   void Start() override;
+
+  // The base id of the briefing sentence for a pickup verb and kind: the verb
+  // in lower case, "_", the kind ("Collect", "coins" -> "collect_coins").
+  static std::string PickupSentenceId(const std::string& action, const std::string& kind);
 };
 
 }  // namespace powderline
