@@ -28,7 +28,7 @@ int Run(const Args& args) {
   std::filesystem::create_directories(opt.dataFolder, ec);
   pl::Log::OpenFile(opt.dataFolder);
 
-  pl::Runtime runtime(pl::Runtime::Options{opt.headless, opt.seed});
+  pl::Runtime runtime(pl::Runtime::Options{opt.headless, opt.seed, opt.headlessFps});
   runtime.SetLaunchScene(args.scene);
   std::string error;
   if (!pl::Engine::Setup(runtime, opt, &error)) {
@@ -71,6 +71,8 @@ int main(int argc, char** argv) {
   CLI::App app{"Powderline: carve, jump, grind and spin down looping snowy courses."};
   app.add_flag("--headless", args.engine.headless, "No window or sound; both clocks advance 1/60 s per frame");
   app.add_option("--frames", args.frames, "Stop after N frames");
+  app.add_option("--fps", args.engine.headlessFps, "Headless frame rate: each frame lasts 1/N s of game time (default 60)")
+      ->check(CLI::Range(1, 1000));
   app.add_option("--scene", args.scene, "Go to this scene instead of the title (development aid)");
   app.add_option("--data-dir", args.engine.dataFolder, "Folder for settings, saves and the log");
   app.add_option("--seed", args.engine.seed, "Seed of the random numbers");

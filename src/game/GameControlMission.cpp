@@ -127,7 +127,7 @@ void GameControl::Update() {
       DoAction("Pause");
     }
   }
-  if (hintCounter > INT_MIN) --hintCounter;
+  if (hintCounter > INT_MIN + 1000) hintCounter -= Time::ticks();
   if (status == 2) endCounter += dt;
 
   if (clock && gameClock == 0 && status == 1) {

@@ -84,6 +84,9 @@ class InputState : public pl::Component {
   void Configure(pl::ComponentData& d) override;
   void Awake() override;
   void Update() override;
+  // Headless scripted input sets the controls afresh for each physics step;
+  // the rider, which rides on the step, reads them here.
+  void FixedUpdate() override;
   void OnDestroy() override;
 
   // The input pass (what Update runs).

@@ -3,6 +3,8 @@
 #include "rider/Boarder.h"
 
 #include "game/GameControl.h"
+#include "game/NamedComponents.h"
+#include "game/RiderActions.h"
 #include "input/InputState.h"
 #include "localisation/Translator.h"
 #include "platform/audio/AudioClip.h"
@@ -148,11 +150,19 @@ pl::Coroutine Boarder::ResetGrabLater() {
 // ---- every frame ----
 
 void Boarder::Update() {
-  CheckGround();
+  // The ride itself runs on the physics step (Step); a frame only sets the
+  // board sound, so the same ride plays the same at any frame rate.
   if (status() == 0) {
+    CheckGround();
     audio_->volume = 0;
     return;
   }
+  audio_->volume = soundOff() ? 0.0f : myVolume;
+}
+
+void Boarder::Step() {
+  CheckGround();
+  if (status() == 0) return;
   if (transform().position().y < myResetY) {
     SetVelocity(Vector3::zero());
     MoveToStart();
@@ -163,7 +173,6 @@ void Boarder::Update() {
     AirborneRotationInput();
   else
     BoardSoundVolume();
-  audio_->volume = soundOff() ? 0.0f : myVolume;
   AdjustAngle();
 }
 
@@ -196,11 +205,11 @@ void Boarder::NoSurface() {
 }
 
 void Boarder::BoardSoundVolume() {
-  if (myAction == "wipeout" || myAction == "land") {
+  if (myAction == RiderActions::kWipeout || myAction == RiderActions::kLand) {
     myVolume = 1;
     return;
   }
-  myVolume += myTurn.empty() ? -0.04f : 0.02f;
+  myVolume += (myTurn.empty() ? -0.04f : 0.02f) * kTicksPerStep;
   myVolume = pl::Mathf::Clamp(myVolume, 0.25f, 1.0f);
 }
 
@@ -220,15 +229,16 @@ void Boarder::AdjustAngle() {
 // ---- every physics step ----
 
 void Boarder::FixedUpdate() {
+  Step();
   if (status() == 0) return;
   --myWipeCount;
   ++myAirCount;
   ++myGrabCount;
-  if (myAction == "grind") GrindHold();
+  if (myAction == RiderActions::kGrind) GrindHold();
   TurnInput();
   AirTimeScoring();
   Steer();
-  if (myAction == "wipeout") {
+  if (myAction == RiderActions::kWipeout) {
     SetVelocity(rigidbody_->velocity().normalized() * 10.0f);
   } else {
     float push = mySurface == "Track" ? forwardForce : 5.0f;
@@ -241,7 +251,7 @@ void Boarder::FixedUpdate() {
 void Boarder::TurnInput() {
   myTurnInput = pl::Mathf::Clamp(InputState::leftJoyX, -1.0f, 1.0f);
   if (airborne()) myTurnInput *= 0.5f;
-  if (myAction == "wipeout") myTurnInput = 0;
+  if (myAction == RiderActions::kWipeout) myTurnInput = 0;
 }
 
 void Boarder::Steer() {
@@ -249,7 +259,7 @@ void Boarder::Steer() {
   myTurn = "";
   if (myTurnInput > 0.1f || myTurnInput < -0.1f) {
     ++turnCount;
-    if (myAction != "grind") {
+    if (myAction != RiderActions::kGrind) {
       rigidbody_->AddRelativeForce({myTurnInput * turnForce, 0, 0});
       rigidbody_->AddRelativeForce({0, 0, -std::abs(myTurnInput) * 5.0f});
     }
@@ -288,14 +298,37 @@ void Boarder::OnCollisionEnter(pl::Collision& collision) {
 }
 
 void Boarder::MoveToStart() {
+  ++tally.fallResets;
   Teleport(myOrigPos);
-  if (myCamera) myCamera->transform().setPosition(myOrigPos);
+  // A fall ends the jump under way: nothing of it is paid, and the next
+  // jump starts from the mission's own multiplier.
+  resetGrab();
+  myAction = RiderActions::kStand;
+  myAirCount = 0;
+  myWipeCount = 0;
+  squatCounter = 0;
+  jumpMessage.clear();
+  if (playerModel) {
+    playerModel->transform().setLocalPosition(origPlayerModelPosition);
+    playerModel->transform().setLocalRotation(origPlayerModelRotation);
+  }
+  if (myCamera) {
+    // Behind the rider and a little above, looking at it.
+    pl::Transform& cam = myCamera->transform();
+    Vector3 back = transform().forward();
+    back.y = 0;
+    back = back.sqrMagnitude() > 1e-6f ? back.normalized() : Vector3::forward();
+    cam.setPosition(myOrigPos - back * kResetCameraBack + Vector3{0, kResetCameraUp, 0});
+    cam.LookAt(myOrigPos);
+  }
 }
 
 void Boarder::Wipeout() {
-  if (myAction == "wipeout") return;
+  if (myAction == RiderActions::kWipeout) return;
+  ++tally.wipeouts;
+  ShakeCamera(kWipeoutShake);
   myWipeCount = 30;
-  myAction = "wipeout";
+  myAction = RiderActions::kWipeout;
   if (animControl) animControl->Wipeout();
   if (GameControl* gc = control()) gc->PlaySound(soundWipeout);
   jumpScore = 0;
@@ -338,5 +371,9 @@ int Boarder::status() const { return gameControl ? gameControl->status : 0; }
 bool Boarder::soundOff() const { return gameControl && gameControl->soundfxOff; }
 
 std::string Boarder::Translate(const std::string& id) const { return Translator::Translate(id); }
+
+void Boarder::ShakeCamera(float strength) {
+  if (pl::Component* cam = NamedComponents::Find("ChaseCamera")) cam->HandleMessage("Shake", pl::Message(strength));
+}
 
 }  // namespace powderline

@@ -22,7 +22,7 @@ namespace powderline {
 struct BoarderTestAccess {
   static float& flipAngle(Boarder& b) { return b.flipAngle; }
   static float& spinAngle(Boarder& b) { return b.spinAngle; }
-  static int& squatCounter(Boarder& b) { return b.squatCounter; }
+  static float& squatCounter(Boarder& b) { return b.squatCounter; }
   static int& grabCount(Boarder& b) { return b.myGrabCount; }
   static int& turnCount(Boarder& b) { return b.turnCount; }
   static int& spinFix(Boarder& b) { return b.spinFix; }

@@ -13,6 +13,7 @@ struct EngineOptions {
   std::string screenshotPath;  // saved from the last rendered frame at exit
   std::string inputScript;     // --input FILE
   uint64_t seed = 1;
+  int headlessFps = 60;         // --fps N: headless frames last 1/N s of game time
 };
 
 }  // namespace pl
