@@ -18,6 +18,7 @@
 
 #include "course/CourseLayout.h"
 #include "course/CourseSettings.h"
+#include "game/CourseBounds.h"
 #include "platform/core/Component.h"
 
 namespace pl {
@@ -27,7 +28,7 @@ struct MeshData;
 
 namespace powderline {
 
-class CourseGenerator : public pl::Component {
+class CourseGenerator : public pl::Component, public CourseBounds {
  public:
   CourseSettings settings;
 
@@ -40,6 +41,7 @@ class CourseGenerator : public pl::Component {
   void Awake() override;
 
   const CourseLayout& layout() const { return layout_; }
+  float rideableHalfWidth() const override { return settings.width * 0.5f; }
   // Objects made, draw meshes included (for the report and benchmarks).
   int objectCount() const { return objects_; }
   int drawnMeshes() const { return drawn_; }

@@ -12,6 +12,7 @@
 #include "game/GameControl.h"
 #include "game/MissionControl.h"
 #include "game/NamedComponents.h"
+#include "game/RiderActions.h"
 #include "game/TextFormat.h"
 #include "persistence/SettingsKeys.h"
 #include "platform/app/Application.h"
@@ -133,7 +134,7 @@ void GameControl::Update() {
   if (clock && gameClock == 0 && status == 1) {
     // A run that times out in the air or on a rail is judged on landing.
     std::string action = RiderAction();
-    if (action != "inair" && action != "grab" && action != "grind") JudgeEnd();
+    if (!RiderActions::Airborne(action) && action != RiderActions::kGrind) JudgeEnd();
   }
 }
 

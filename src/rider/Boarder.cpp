@@ -2,6 +2,7 @@
 // loop, the fall reset, obstacles, the wipeout, facing and the board sound.
 #include "rider/Boarder.h"
 
+#include "game/CourseBounds.h"
 #include "game/GameControl.h"
 #include "game/NamedComponents.h"
 #include "game/RiderActions.h"
@@ -36,6 +37,9 @@ void Boarder::Configure(pl::ComponentData& d) {
   d.Read("forwardForce", forwardForce);
   d.Read("turnForce", turnForce);
   d.Read("maxVelocity", maxVelocity);
+  d.Read("guardRamp", guardRamp);
+  d.Read("guardAccel", guardAccel);
+  d.Read("guardDamping", guardDamping);
   soundBoard = pl::AudioClip::Read(d, "soundBoard");
   soundWipeout = pl::AudioClip::Read(d, "soundWipeout");
   soundLand = pl::AudioClip::Read(d, "soundLand");
@@ -87,6 +91,8 @@ void Boarder::Start() {
     }
   gameControl = pl::FindObjectOfType<GameControl>();
   animControl = pl::FindObjectOfType<BoarderAnimation>();
+  if (auto* bounds = dynamic_cast<CourseBounds*>(NamedComponents::Find("CourseGenerator")))
+    courseHalfWidth_ = bounds->rideableHalfWidth();
 
   std::string missing;
   if (!pl::GameObject::Find("RampA") || !pl::GameObject::Find("RampB")) missing += " RampA/RampB";
@@ -238,6 +244,7 @@ void Boarder::FixedUpdate() {
   TurnInput();
   AirTimeScoring();
   Steer();
+  GuardBanks();
   if (myAction == RiderActions::kWipeout) {
     SetVelocity(rigidbody_->velocity().normalized() * 10.0f);
   } else {
@@ -267,6 +274,32 @@ void Boarder::Steer() {
     myTurn = myTurnInput > 0 ? "left" : "right";
   } else {
     turnCount = 0;
+  }
+}
+
+void Boarder::GuardBanks() {
+  if (courseHalfWidth_ <= 0 || guardRamp <= 0 || myAction == RiderActions::kGrind) return;
+  Vector3 p = transform().position();
+  float ax = std::abs(p.x);
+  float start = courseHalfWidth_ - guardRamp;
+  if (ax <= start) return;
+  float side = p.x > 0 ? 1.0f : -1.0f;
+  float over = std::min((ax - start) / guardRamp, 2.0f);  // 0 where it starts, 1 at the bank top
+  Vector3 v = rigidbody_->velocity();
+  float outward = v.x * side;
+  float push = guardAccel * over * over;
+  if (outward > 0)
+    push += outward * guardDamping * over;
+  else
+    // Already heading back: ease off, so the rider is turned along the bank
+    // rather than thrown across the course.
+    push *= pl::Mathf::Clamp(1.0f + outward / kGuardReturnSpeed, 0.0f, 1.0f);
+  rigidbody_->AddForce({-side * push, 0, 0}, pl::ForceMode::Acceleration);
+  if (ax > courseHalfWidth_) {
+    // Past the top of the bank: the wall sends nobody up into the trees.
+    if (outward > 0) v.x = 0;
+    if (v.y > 0) v.y = 0;
+    SetVelocity(v);
   }
 }
 

@@ -72,6 +72,13 @@ class Boarder : public pl::Component, public MissionRider {
   float forwardForce = 5;      // forward push per physics step on "Track"
   float turnForce = 10;        // sideways push per unit of turn input
   float maxVelocity = 50;      // speed cap; divisor of the trail intensity
+  // The bank guard: inside the last `guardRamp` units before the top of
+  // either bank a growing push back toward the centre line, up to
+  // `guardAccel`, and a brake on outward speed; past the top, no outward
+  // speed and no climbing. Keeps the rider on the course, not up the walls.
+  float guardRamp = 6;         // world units
+  float guardAccel = 30;       // units/s^2 at the top of the bank
+  float guardDamping = 4;      // per second, on outward speed at the top of the bank
   std::shared_ptr<pl::AudioClip> soundBoard;
   std::shared_ptr<pl::AudioClip> soundWipeout;
   std::shared_ptr<pl::AudioClip> soundLand;
@@ -148,6 +155,8 @@ class Boarder : public pl::Component, public MissionRider {
   // How hard a landing and a wipeout shake the camera, world units.
   static constexpr float kLandShake = 0.08f;
   static constexpr float kWipeoutShake = 0.2f;
+  // The bank guard stops pushing once the rider heads back at this speed, units/s.
+  static constexpr float kGuardReturnSpeed = 3.0f;
 
   void Configure(pl::ComponentData& d) override;
   void Awake() override;
@@ -178,6 +187,7 @@ class Boarder : public pl::Component, public MissionRider {
   // Motion (Boarder.cpp).
   void TurnInput();
   void Steer();
+  void GuardBanks();
   void BoardSoundVolume();
   bool airborne() const { return RiderActions::Airborne(myAction); }
   float speed() const;
@@ -194,6 +204,7 @@ class Boarder : public pl::Component, public MissionRider {
   void ShakeCamera(float strength);
 
   pl::Ref<GameControl> gameControl;
+  float courseHalfWidth_ = 0;  // 0: no course bounds known, no guard
   pl::Vector3 myEnvironmentOffset;
   float squatCounter = 0;      // sixtieths of a second the jump button has been held
   float myVolume = 0.25f;

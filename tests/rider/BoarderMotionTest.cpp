@@ -26,7 +26,7 @@ TEST_F(BoarderMotionTest, SteeringScaleAndDeadZone) {
     rider->myAction = c.action;
     body().setVelocity({0, 0, c.speed});
     InputState::leftJoyX = c.stick;
-    rider->FixedUpdate();
+    BoarderTestAccess::TurnAndForces(*rider);
     EXPECT_FLOAT_EQ(rider->myTurnInput, c.turnInput) << c.action << " " << c.speed << " " << c.stick;
     EXPECT_EQ(rider->myTurn, c.turn) << c.action << " " << c.speed << " " << c.stick;
   }
@@ -59,23 +59,25 @@ TEST_F(BoarderMotionTest, GroundReachByNameAndDistance) {
   }
 }
 
-TEST_F(BoarderMotionTest, JumpNeedsSixteenHeldFrames) {
-  for (int held : {15, 16}) {
+// The jump charge is 16 sixtieths of a second of the button held, counted
+// on the physics step: 13 steps (15.6) are not enough, 14 (16.8) are.
+TEST_F(BoarderMotionTest, JumpNeedsSixteenSixtiethsHeld) {
+  for (int held : {13, 14}) {
     SCOPED_TRACE(held);
     SetUp();
     Load();
     Frames(60);
     ASSERT_EQ(rider->mySurface, "Track");
     Hold(pl::Key::Space);
-    Frames(held);
+    Steps(held);
     EXPECT_EQ(rider->myAction, "squat");
     Hold(pl::Key::Space, false);
-    Frames(1);
-    if (held == 16) {
+    Steps(1);
+    if (held == 14) {
       EXPECT_EQ(rider->myAction, "inair");
-      EXPECT_EQ(rider->myAirCount, 20);
+      EXPECT_EQ(rider->myAirCount, 21) << "20 at the jump, then the step's own count";
       EXPECT_EQ(rider->mySurface, "");
-      Frames(10);
+      Steps(10);
       EXPECT_EQ(rider->mySurface, "") << "the kick lifts the board out of reach";
     } else {
       EXPECT_EQ(rider->myAction, "stand");
@@ -92,8 +94,10 @@ TEST_F(BoarderMotionTest, RollsOffAfterElevenStepsAndHopsLandStanding) {
     lastCount = rider->myAirCount;
     Frames(1);
   }
-  EXPECT_EQ(lastCount, 10);
-  EXPECT_EQ(rider->myAirCount, 11);
+  // The state pass of the step that finds 11 steps off the snow, then that
+  // step's own count.
+  EXPECT_EQ(lastCount, 11);
+  EXPECT_EQ(rider->myAirCount, 12);
   EXPECT_EQ(rider->myAction, "inair");
   // A touchdown within 40 steps is a hop: standing, no message, nothing scored.
   rider->jumpMessage = "x";
@@ -119,7 +123,7 @@ TEST_F(BoarderMotionTest, WipeoutSlidesAtTenForThirtyOneSteps) {
     }
   }
   EXPECT_EQ(rider->myAction, "stand");
-  EXPECT_EQ(rider->myWipeCount, -1) << "back to standing at the first state update after step 31";
+  EXPECT_EQ(rider->myWipeCount, -2) << "back to standing at the state pass after step 31, then that step's count";
 }
 
 TEST_F(BoarderMotionTest, CourseLoopShiftsRiderAndCameraKeepingSpeed) {

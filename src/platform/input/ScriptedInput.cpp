@@ -188,7 +188,7 @@ void ScriptedInput::Apply(long long first, long long last, DeviceInput& d) {
 
 void ScriptedInput::PollPlatform() {
   DeviceInput* d = DeviceInput::Get();
-  if (!d) return;
+  if (!d || gameKeyed_) return;
   // Runs before the clock counts the frame: this frame's number is one more.
   Runtime& rt = Runtime::Current();
   long long frame = rt.clock().frameCount() + 1;
@@ -208,7 +208,7 @@ void ScriptedInput::BeforePhysicsStep() {
   // The step's moment in the script's own (real) time: its game time plus
   // the time the game clock has stood still so far.
   const Clock& clock = rt.clock();
-  double at = clock.fixedTime() + (clock.realtimeSinceStartup() - clock.time());
+  double at = gameKeyed_ ? clock.fixedTime() - origin_ : clock.fixedTime() + (clock.realtimeSinceStartup() - clock.time());
   long long first = 0, last = 0;
   ScriptFrames(at, at + Clock::kFixedStep, first, last);
   ApplyHeld(first, last, *d);

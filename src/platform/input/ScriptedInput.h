@@ -45,6 +45,14 @@ class ScriptedInput : public Service {
   static void ScriptFrames(double from, double to, long long& first, long long& last);
   void PollPlatform() override;
   void BeforePhysicsStep() override;
+  // From now on the script runs on game time, its frame 1 starting at game
+  // time `origin` (a ride's first step): controls change only with the
+  // physics steps, so a ride follows the script step for step at any frame
+  // rate, whenever its clock started.
+  void KeyToGameTime(double origin) {
+    gameKeyed_ = true;
+    origin_ = origin;
+  }
 
  private:
   // Keys, pad, pointer and tilt only; touches as they are.
@@ -52,6 +60,8 @@ class ScriptedInput : public Service {
 
   std::vector<Line> lines_;
   std::vector<Vector2> lastTouches_;
+  bool gameKeyed_ = false;
+  double origin_ = 0;
 };
 
 }  // namespace pl
