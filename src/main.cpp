@@ -69,7 +69,7 @@ int Run(const Args& args) {
 int main(int argc, char** argv) {
   Args args;
   CLI::App app{"Powderline: carve, jump, grind and spin down looping snowy courses."};
-  app.add_flag("--headless", args.engine.headless, "No window or sound; both clocks advance 1/60 s per frame");
+  app.add_flag("--headless", args.engine.headless, "No window or sound; both clocks advance 1/60 s per frame (see --fps)");
   app.add_option("--frames", args.frames, "Stop after N frames");
   app.add_option("--fps", args.engine.headlessFps, "Headless frame rate: each frame lasts 1/N s of game time (default 60)")
       ->check(CLI::Range(1, 1000));

@@ -160,16 +160,31 @@ TEST_F(BoarderMotionTest, CourseLoopShiftsRiderAndCameraKeepingSpeed) {
   FAIL() << "the rider never passed the course loop";
 }
 
+// A fall reset: back to the creation point, the jump under way ends unpaid
+// with the multiplier back to the start, and the camera stands behind the
+// rider rather than on it.
 TEST_F(BoarderMotionTest, FallResetReturnsToTheCreationPosition) {
   Load();
   pl::Vector3 origin = rider->origPosition();
   Frames(30);
+  rider->myAction = "inair";
+  rider->myAirCount = 300;
+  rider->jumpScore = 9764;
+  rider->myGrabMult = 4;
+  int scoreBefore = control->missionScore;
   Place({0, rt.Find("RampB")->transform().position().y - 1, 300});
-  Frames(1);
+  Steps(1);
   EXPECT_LT(pl::Vector3::Distance(rider->transform().position(), origin), 0.5f);
   EXPECT_LT(Speed(), 1.0f);
+  EXPECT_EQ(rider->myAction, "stand");
+  EXPECT_EQ(rider->jumpScore, 0);
+  EXPECT_EQ(rider->myGrabMult, 1);
+  EXPECT_EQ(rider->jumpMessage, "");
+  EXPECT_EQ(control->missionScore, scoreBefore) << "nothing paid for the fall";
   auto* cam = pl::FindObjectOfType<pl::Camera>();
-  EXPECT_LT(pl::Vector3::Distance(cam->transform().position(), origin), 15.0f);
+  pl::Vector3 toCam = cam->transform().position() - rider->transform().position();
+  EXPECT_GT(toCam.magnitude(), 2.0f) << "not on the rider";
+  EXPECT_LT(pl::Vector3::Dot(toCam, rider->transform().forward()), 0.0f) << "behind it";
   rider->Wipeout();
   Frames(1);
   std::string report = rt.runtime.BuildReport();
