@@ -40,6 +40,7 @@ void Boarder::Configure(pl::ComponentData& d) {
   d.Read("guardRamp", guardRamp);
   d.Read("guardAccel", guardAccel);
   d.Read("guardDamping", guardDamping);
+  tuning.Read(d);
   soundBoard = pl::AudioClip::Read(d, "soundBoard");
   soundWipeout = pl::AudioClip::Read(d, "soundWipeout");
   soundLand = pl::AudioClip::Read(d, "soundLand");
@@ -54,26 +55,18 @@ void Boarder::Configure(pl::ComponentData& d) {
 void Boarder::Awake() {
   rigidbody_ = GetComponent<pl::Rigidbody>();
   audio_ = GetComponent<pl::AudioSource>();
-  pl::GameObject* rampA = pl::GameObject::Find("RampA");
-  pl::GameObject* rampB = pl::GameObject::Find("RampB");
-  if (rampA && rampB) {
-    myEnvironmentOffset = rampB->transform().position() - rampA->transform().position();
-    myResetY = rampB->transform().position().y;
-  }
+  FindSceneParts();
   myOrigPos = transform().position();
   if (audio_) {
     audio_->volume = 0;
     audio_->clip = soundBoard;
   }
-  if (pl::GameObject* spray = pl::GameObject::Find("SprayParticles")) {
-    sprayParticles = spray;
-    sprayPS = spray->GetComponent<pl::ParticleSystem>();
-    SetSprayRate(0);
-  }
 }
 
-void Boarder::Start() {
-  // Ramps placed after the rider in the scene file were not live at creation.
+// The loop ramps and the spray emitter, looked up once each: at creation,
+// and again at start for those the scene file made after the rider (the
+// rider's own children come to life after its creation step).
+void Boarder::FindSceneParts() {
   if (myResetY == -500) {
     pl::GameObject* rampA = pl::GameObject::Find("RampA");
     pl::GameObject* rampB = pl::GameObject::Find("RampB");
@@ -82,13 +75,16 @@ void Boarder::Start() {
       myResetY = rampB->transform().position().y;
     }
   }
-  // The rider's own children are brought to life after its creation step.
   if (!sprayParticles)
     if (pl::GameObject* spray = pl::GameObject::Find("SprayParticles")) {
       sprayParticles = spray;
       sprayPS = spray->GetComponent<pl::ParticleSystem>();
       SetSprayRate(0);
     }
+}
+
+void Boarder::Start() {
+  FindSceneParts();
   gameControl = pl::FindObjectOfType<GameControl>();
   animControl = pl::FindObjectOfType<BoarderAnimation>();
   if (auto* bounds = dynamic_cast<CourseBounds*>(NamedComponents::Find("CourseGenerator")))
@@ -192,14 +188,14 @@ void Boarder::CheckGround() {
   }
   const std::string& name = hit.gameObject->name;
   if (name.find("Grind") != std::string::npos) {
-    if (hit.distance <= 3.5f)
+    if (hit.distance <= tuning.railReach)
       AdjustGrind(hit.gameObject->transform());
     else
       NoSurface();
     return;
   }
   if (name == "MoveTrigger" || name == "TopEndTree" || name == "Pickup") return;
-  if (hit.distance <= 2.85f)
+  if (hit.distance <= tuning.snowReach)
     mySurface = "Track";
   else
     NoSurface();
@@ -246,9 +242,9 @@ void Boarder::FixedUpdate() {
   Steer();
   GuardBanks();
   if (myAction == RiderActions::kWipeout) {
-    SetVelocity(rigidbody_->velocity().normalized() * 10.0f);
+    SetVelocity(rigidbody_->velocity().normalized() * tuning.wipeoutSpeed);
   } else {
-    float push = mySurface == "Track" ? forwardForce : 5.0f;
+    float push = mySurface == "Track" ? forwardForce : tuning.airPush;
     rigidbody_->AddRelativeForce({0, 0, push});
   }
   Vector3 v = rigidbody_->velocity();
@@ -257,18 +253,18 @@ void Boarder::FixedUpdate() {
 
 void Boarder::TurnInput() {
   myTurnInput = pl::Mathf::Clamp(InputState::leftJoyX, -1.0f, 1.0f);
-  if (airborne()) myTurnInput *= 0.5f;
+  if (airborne()) myTurnInput *= tuning.airTurnScale;
   if (myAction == RiderActions::kWipeout) myTurnInput = 0;
 }
 
 void Boarder::Steer() {
-  if (speed() < 5.0f) myTurnInput *= 0.2f;
+  if (speed() < tuning.slowSpeed) myTurnInput *= tuning.slowTurnScale;
   myTurn = "";
-  if (myTurnInput > 0.1f || myTurnInput < -0.1f) {
+  if (myTurnInput > tuning.turnDeadZone || myTurnInput < -tuning.turnDeadZone) {
     ++turnCount;
     if (myAction != RiderActions::kGrind) {
       rigidbody_->AddRelativeForce({myTurnInput * turnForce, 0, 0});
-      rigidbody_->AddRelativeForce({0, 0, -std::abs(myTurnInput) * 5.0f});
+      rigidbody_->AddRelativeForce({0, 0, -std::abs(myTurnInput) * tuning.turnBrake});
     }
     // Positive input pushes to the right and is named "left".
     myTurn = myTurnInput > 0 ? "left" : "right";
@@ -360,7 +356,7 @@ void Boarder::Wipeout() {
   if (myAction == RiderActions::kWipeout) return;
   ++tally.wipeouts;
   ShakeCamera(kWipeoutShake);
-  myWipeCount = 30;
+  myWipeCount = tuning.wipeoutSteps;
   myAction = RiderActions::kWipeout;
   if (animControl) animControl->Wipeout();
   if (GameControl* gc = control()) gc->PlaySound(soundWipeout);

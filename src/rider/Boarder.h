@@ -36,6 +36,7 @@
 
 #include "game/MissionRider.h"
 #include "game/RiderActions.h"
+#include "rider/RideTuning.h"
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 #include "platform/core/Object.h"
@@ -79,6 +80,7 @@ class Boarder : public pl::Component, public MissionRider {
   float guardRamp = 6;         // world units
   float guardAccel = 30;       // units/s^2 at the top of the bank
   float guardDamping = 4;      // per second, on outward speed at the top of the bank
+  RideTuning tuning;           // the ride's feel: jumps, judgement, steering, rails
   std::shared_ptr<pl::AudioClip> soundBoard;
   std::shared_ptr<pl::AudioClip> soundWipeout;
   std::shared_ptr<pl::AudioClip> soundLand;
@@ -170,6 +172,7 @@ class Boarder : public pl::Component, public MissionRider {
  private:
   friend struct BoarderTestAccess;  // tests set the private jump state directly
   // Tricks (BoarderTricks.cpp).
+  void FindSceneParts();
   void Step();               // the rider's pass of each physics step, before the forces
   bool ActionStateUpdate();  // true: the step's pass ends here
   void AirborneRotationInput();

@@ -21,7 +21,7 @@ void Boarder::AdjustGrind(pl::Transform& newTransform) {
   if (myAction != RiderActions::kGrind) {
     AdjustSpinFlip();
     flipAngle = 0;
-    myAirCount = 42;
+    myAirCount = tuning.judgedAirSteps + 2;
     myAction = RiderActions::kGrind;
   }
   mySurface = "Grind";
@@ -34,7 +34,7 @@ void Boarder::AdjustGrind(pl::Transform& newTransform) {
   SetVelocity(grindVector * v);
   float d = Vector3::Distance(transform().position(), newTransform.position());
   SetPosition(newTransform.position() + newTransform.forward() * d);
-  SetPosition(transform().position() + transform().up() * 0.9f);
+  SetPosition(transform().position() + transform().up() * tuning.railLift);
 }
 
 void Boarder::GrindHold() {
@@ -43,7 +43,7 @@ void Boarder::GrindHold() {
   SetPosition(rail.position() + rail.forward() * d);
   SetForward(grindVector);
   SetVelocity(grindVector * speed());
-  SetPosition(transform().position() + transform().up() * 1.3f);
+  SetPosition(transform().position() + transform().up() * tuning.railHold);
 }
 
 void Boarder::SparkDecay() {

@@ -58,17 +58,17 @@ bool Boarder::ActionStateUpdate() {
     if (InputState::rightPadRight) myGrabID = 3;
 
     // A late jump: the jump button released early in the air still kicks.
-    if (myAirCount <= 29) {
+    if (myAirCount <= tuning.lateJumpSteps) {
       if (InputState::rightPadDown) {
         squatCounter += kTicksPerStep;
-      } else if (squatCounter >= 16) {
-        Kick(250);
+      } else if (squatCounter >= tuning.jumpCharge) {
+        Kick(tuning.jumpKick);
         squatCounter = 0;
       }
     }
 
     if (!mySurface.empty()) {
-      if (myAirCount > 40) {
+      if (myAirCount > tuning.judgedAirSteps) {
         JudgeLanding();
       } else {
         jumpMessage = "";
@@ -78,11 +78,11 @@ bool Boarder::ActionStateUpdate() {
       squatCounter = 0;
     } else if (GrabName(myGrabID).empty()) {
       myAction = RiderActions::kInAir;
-      if (myAirCount > 40) {
+      if (myAirCount > tuning.judgedAirSteps) {
         const char* word = flip == -1 ? "back_flip" : flip == 1 ? "front_flip" : spin != 0 ? "spin" : "jump";
         jumpMessage = ScoreLine(jumpScore, Translate(word));
       }
-    } else if (myAirCount <= 40) {
+    } else if (myAirCount <= tuning.judgedAirSteps) {
       myAction = RiderActions::kInAir;
     } else {
       myAction = RiderActions::kGrab;
@@ -97,17 +97,17 @@ bool Boarder::ActionStateUpdate() {
   if (myAction == RiderActions::kGrind) {
     jumpMessage = ScoreLine(jumpScore, Translate("grind"));
     if (mySurface != "Grind") {
-      myAirCount = 42;
+      myAirCount = tuning.judgedAirSteps + 2;
       myAction = RiderActions::kInAir;
-      Kick(50);
+      Kick(tuning.railLeaveKick);
       return true;
     }
     GrindSparks();
     return false;
   }
   if (!InputState::rightPadDown) {
-    if (squatCounter >= 16) {
-      Kick(250);
+    if (squatCounter >= tuning.jumpCharge) {
+      Kick(tuning.jumpKick);
       myAction = RiderActions::kInAir;
       myAirCount = 20;
       squatCounter = 0;
@@ -121,20 +121,21 @@ bool Boarder::ActionStateUpdate() {
     myAction = RiderActions::kSquat;
   }
   // Rolled off an edge without a jump.
-  if (myAirCount >= 11 && mySurface.empty()) myAction = RiderActions::kInAir;
+  if (myAirCount >= tuning.rollOffSteps && mySurface.empty()) myAction = RiderActions::kInAir;
   return false;
 }
 
 void Boarder::JudgeLanding() {
   bool bad = false;
   float yaw = playerModel ? playerModel->transform().localEulerAngles().y : 0.0f;
-  if ((yaw > 45 && yaw < 135) || (yaw > 225 && yaw < 315)) {
+  if ((yaw > tuning.sidewaysFrom && yaw < tuning.sidewaysTo) ||
+      (yaw > tuning.sidewaysFrom + 180 && yaw < tuning.sidewaysTo + 180)) {
     bad = true;
     jumpMessage = Translate("straighten_up");
   }
   flipAngle = std::fmod(flipAngle, 360.0f);
   float f = flipAngle;
-  if ((f > 45 && f < 260) || (f > -315 && f < -90)) {
+  if ((f > tuning.headFrom && f < tuning.headTo) || (f > tuning.backHeadFrom && f < tuning.backHeadTo)) {
     bad = true;
     jumpMessage = Translate("dont_land_on_head");
   }
@@ -180,7 +181,7 @@ void Boarder::AirborneRotationInput() {
   pl::Transform& model = playerModel->transform();
   float dt = pl::Time::fixedDeltaTime();
   if (spin != 0) {
-    float deg = dt * 360.0f * static_cast<float>(spin) * 0.75f;
+    float deg = dt * tuning.spinRate * static_cast<float>(spin);
     model.RotateAround(transform().position(), transform().up(), deg);
     spinAngle += deg;
     if (spinAngle > 360 || spinAngle < -360) {
@@ -191,7 +192,7 @@ void Boarder::AirborneRotationInput() {
     }
   }
   if (flip != 0) {
-    float deg = dt * 360.0f * static_cast<float>(flip) * 0.75f;
+    float deg = dt * tuning.spinRate * static_cast<float>(flip);
     model.RotateAround(transform().position(), transform().right(), deg);
     flipAngle += deg;
     if (flipAngle > 360 || flipAngle < -360) {
@@ -204,8 +205,8 @@ void Boarder::AirborneRotationInput() {
 }
 
 void Boarder::AirTimeScoring() {
-  if (myAirCount == 40) jumpScore = 0;
-  if (myAirCount <= 40) return;
+  if (myAirCount == tuning.judgedAirSteps) jumpScore = 0;
+  if (myAirCount <= tuning.judgedAirSteps) return;
   if (myAction == RiderActions::kInAir) {
     if (spin != 0) jumpScore += 2;
     if (flip != 0) jumpScore += 3;
@@ -234,7 +235,7 @@ void Boarder::checkGrab() {
     firstGrabBonus = true;
     myGrabMult = 2;
   }
-  if (myGrabList.find(myGrab) == std::string::npos && myGrabCount > 30) {
+  if (myGrabList.find(myGrab) == std::string::npos && myGrabCount > tuning.grabHoldSteps) {
     ++myGrabMult;
     if (myGrab == bonus && !firstGrabBonus) ++myGrabMult;
     myGrabList += myGrab;
@@ -272,10 +273,10 @@ void Boarder::EasePlayerModel() {
   pl::Transform& model = playerModel->transform();
   float yaw = model.localEulerAngles().y;
   // Compared round the circle: a yaw of 359.9 is 0.1 from a start yaw of 0.
-  if (std::abs(pl::Mathf::DeltaAngle(origPlayerModelEuler.y, yaw)) > 10.0f) {
+  if (std::abs(pl::Mathf::DeltaAngle(origPlayerModelEuler.y, yaw)) > tuning.straightenSnap) {
     // A hop too short to be judged never set the direction: take the short way now.
     int dir = spinFix != 0 ? spinFix : (yaw < 180 ? -1 : 1);
-    float deg = pl::Time::fixedDeltaTime() * 360.0f * static_cast<float>(dir) * 0.75f;
+    float deg = pl::Time::fixedDeltaTime() * tuning.spinRate * static_cast<float>(dir);
     model.RotateAround(transform().position(), transform().up(), deg);
   } else {
     model.setLocalPosition(origPlayerModelPosition);
