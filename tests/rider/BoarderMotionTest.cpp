@@ -32,6 +32,17 @@ TEST_F(BoarderMotionTest, SteeringScaleAndDeadZone) {
   }
 }
 
+// A rider's scene data tunes the ride's feel; what it leaves out keeps the
+// game's values.
+TEST_F(BoarderMotionTest, SceneDataTunesTheRide) {
+  Load(R"({"objects": [{"name": "Player1", "components": [
+    {"type": "Boarder", "tuning": {"jumpKick": 100, "wipeoutSteps": 12, "spinRate": 360}}]}]})");
+  EXPECT_EQ(rider->tuning.jumpKick, 100);
+  EXPECT_EQ(rider->tuning.wipeoutSteps, 12);
+  EXPECT_EQ(rider->tuning.spinRate, 360);
+  EXPECT_EQ(rider->tuning.judgedAirSteps, powderline::RideTuning{}.judgedAirSteps);
+}
+
 TEST_F(BoarderMotionTest, GroundReachByNameAndDistance) {
   // Boxes 10 apart along x; the rider is put over each in turn.
   Load(FloatingScene(R"(
