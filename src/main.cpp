@@ -24,7 +24,7 @@ int Run(const pl::LaunchOptions& args) {
   std::filesystem::create_directories(folders.state, ec);
   pl::Log::OpenFile(folders.state);
 
-  pl::Runtime runtime(pl::Runtime::Options{opt.headless, opt.seed});
+  pl::Runtime runtime(pl::Runtime::Options{opt.headless, opt.seed, opt.headlessFps});
   runtime.SetLaunchScene(args.scene);
   std::string error;
   if (!pl::Engine::Setup(runtime, opt, &error)) {

@@ -10,6 +10,10 @@ int Clock::BeginFrame(double realSeconds) {
   realTime_ += unscaledDeltaTime_;
   deltaTime_ = std::min(unscaledDeltaTime_, kMaxFrameTime) * timeScale_;
   gameTime_ += deltaTime_;
+  // The slack keeps 60 x 1/60 at 60 ticks despite rounding.
+  long long total = static_cast<long long>(gameTime_ * 60.0 + 1e-6);
+  ticks_ = static_cast<int>(total - tickTotal_);
+  tickTotal_ = total;
   if (deltaTime_ <= 0.0) return 0;
   accumulator_ += deltaTime_;
   // A little slack so that sums like 6 x 1/60 count as 5 whole steps.

@@ -20,6 +20,7 @@ struct EngineOptions {
   bool fullscreenGiven = false;  // --fullscreen
   int fpsCap = -1;               // --fps-cap N: -1 = the saved setting, 0 = no cap
   int vsync = -1;                // --vsync on|off: -1 = the saved setting
+  int headlessFps = 60;         // --fps N: headless frames last 1/N s of game time
 };
 
 }  // namespace pl

@@ -39,13 +39,14 @@ Runtime* Runtime::TryCurrent() { return gCurrent; }
 void Runtime::RunFrame() {
   // 1. Platform and clocks.
   for (auto& s : services_) s->PollPlatform();
-  double real = (options_.headless || !realTime_) ? 1.0 / 60.0 : realTime_();
+  double real = (options_.headless || !realTime_) ? headlessFrameSeconds() : realTime_();
   int steps = clock_.BeginFrame(real);
 
   // 2. Physics steps. Components loaded last frame start before their first step.
   world_->RunStarts();
   for (int i = 0; i < steps; ++i) {
     clock_.BeginFixedStep();
+    for (auto& s : services_) s->BeforePhysicsStep();
     world_->RunFixedUpdate();
     for (auto& s : services_) s->PhysicsStep(static_cast<float>(Clock::kFixedStep));
     clock_.EndFixedStep();

@@ -6,8 +6,10 @@
 //
 // Frame order (RunFrame):
 //  1. Poll the platform; advance real time; frame time = min(real, 1/3 s) x timeScale.
-//  2. Physics: for each whole 0.02 s of game time, every FixedUpdate, then each
-//     service's PhysicsStep (the Bullet step and its trigger and collision calls).
+//  2. Physics: for each whole 0.02 s of game time, each service's
+//     BeforePhysicsStep (headless scripted input for that step's time), every
+//     FixedUpdate, then each service's PhysicsStep (the Bullet step and its
+//     trigger and collision calls).
 //  3. Start for components that have not started, then every Update.
 //  4. Timed sequences resume.
 //  5. Every LateUpdate.
@@ -38,6 +40,7 @@ class Runtime {
   struct Options {
     bool headless = true;
     uint64_t seed = 1;
+    int headlessFps = 60;  // headless frames last exactly 1/headlessFps s
   };
 
   explicit Runtime(Options options);
@@ -50,6 +53,8 @@ class Runtime {
   static Runtime* TryCurrent();
 
   bool headless() const { return options_.headless; }
+  // Seconds one headless frame lasts (1/60 unless asked otherwise).
+  double headlessFrameSeconds() const { return 1.0 / (options_.headlessFps > 0 ? options_.headlessFps : 60); }
   Clock& clock() { return clock_; }
   World& world() { return *world_; }
   SceneManager& scenes() { return *scenes_; }
@@ -77,7 +82,8 @@ class Runtime {
     return it == byType_.end() ? nullptr : static_cast<T*>(it->second);
   }
 
-  // Runs one frame. Headless, real time advances by exactly 1/60 s; otherwise
+  // Runs one frame. Headless, real time advances by exactly the headless
+  // frame time (1/60 s unless asked otherwise); otherwise
   // by the time measured since the previous frame.
   void RunFrame();
   void SetRealTimeSource(std::function<double()> secondsSinceLastFrame) { realTime_ = std::move(secondsSinceLastFrame); }
@@ -154,6 +160,7 @@ struct Time {
   static float deltaTime() { return Runtime::Current().clock().deltaTime(); }
   static float unscaledDeltaTime() { return Runtime::Current().clock().unscaledDeltaTime(); }
   static float fixedDeltaTime() { return Runtime::Current().clock().fixedDeltaTime(); }
+  static int ticks() { return Runtime::Current().clock().ticks(); }
   static float time() { return static_cast<float>(Runtime::Current().clock().time()); }
   static float realtimeSinceStartup() { return static_cast<float>(Runtime::Current().clock().realtimeSinceStartup()); }
   static long long frameCount() { return Runtime::Current().clock().frameCount(); }

@@ -11,6 +11,8 @@ class Service {
   virtual ~Service() = default;
   // Frame step 1: poll the platform (window events, devices).
   virtual void PollPlatform() {}
+  // Frame step 2: before every component's FixedUpdate, once per physics step.
+  virtual void BeforePhysicsStep() {}
   // Frame step 2: after every component's FixedUpdate, once per physics step
   // of `dt` seconds.
   virtual void PhysicsStep(float /*dt*/) {}

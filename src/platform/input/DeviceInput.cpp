@@ -10,7 +10,8 @@ DeviceInput* DeviceInput::Get() {
 }
 
 void DeviceInput::BeginFrame() {
-  prevKeys_ = keys_;
+  for (size_t i = 0; i < keys_.size(); ++i) prevKeys_[i] = keys_[i] || tapped_[i];
+  tapped_.fill(false);
   prevPad_ = pad_;
   prevPointerHeld_ = pointerHeld_;
   text_.clear();
@@ -18,6 +19,7 @@ void DeviceInput::BeginFrame() {
 
 void DeviceInput::ClearAll() {
   keys_.fill(false);
+  tapped_.fill(false);
   pad_ = PadState{};
   touches_.clear();
   pointerHeld_ = false;

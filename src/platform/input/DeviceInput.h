@@ -44,9 +44,11 @@ class DeviceInput : public Service {
  public:
   static DeviceInput* Get();  // the running one, or null
 
-  bool GetKey(Key k) const { return keys_[static_cast<size_t>(k)]; }
-  bool GetKeyDown(Key k) const { return keys_[static_cast<size_t>(k)] && !prevKeys_[static_cast<size_t>(k)]; }
-  bool GetKeyUp(Key k) const { return !keys_[static_cast<size_t>(k)] && prevKeys_[static_cast<size_t>(k)]; }
+  // Held this frame. A key pressed and let go again within one frame reads as
+  // held for that frame, so a quick tap is never lost.
+  bool GetKey(Key k) const { return keys_[static_cast<size_t>(k)] || tapped_[static_cast<size_t>(k)]; }
+  bool GetKeyDown(Key k) const { return GetKey(k) && !prevKeys_[static_cast<size_t>(k)]; }
+  bool GetKeyUp(Key k) const { return !GetKey(k) && prevKeys_[static_cast<size_t>(k)]; }
   // The pad used most recently; all false when none is connected.
   const PadState& pad() const { return pad_; }
   const PadState& previousPad() const { return prevPad_; }
@@ -68,9 +70,15 @@ class DeviceInput : public Service {
   void PollPlatform() override { BeginFrame(); }
 
   // Backends: start a frame (previous values kept for the Down/Up readings),
-  // then write what the devices say.
+  // then write what the devices say. ClearAll (scripted input, which states
+  // whole frames rather than events) also forgets this frame's taps.
   void BeginFrame();
-  void SetKey(Key k, bool down) { keys_[static_cast<size_t>(k)] = down; }
+  // A press is kept for the frame even when its release follows in the same frame.
+  void SetKey(Key k, bool down) {
+    auto i = static_cast<size_t>(k);
+    if (down && !keys_[i]) tapped_[i] = true;
+    keys_[i] = down;
+  }
   void SetPad(const PadState& p) { pad_ = p; }
   void SetTouches(std::vector<Touch> t) { touches_ = std::move(t); }
   void SetTouchSupported(bool on) { touchSupported_ = on; }
@@ -91,7 +99,7 @@ class DeviceInput : public Service {
   static const char* KeyName(Key key);
 
  private:
-  std::array<bool, static_cast<size_t>(Key::Count)> keys_{}, prevKeys_{};
+  std::array<bool, static_cast<size_t>(Key::Count)> keys_{}, prevKeys_{}, tapped_{};
   PadState pad_, prevPad_;
   std::vector<Touch> touches_;
   bool touchSupported_ = false;
