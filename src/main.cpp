@@ -76,6 +76,9 @@ int main(int argc, char** argv) {
   app.add_option("--seed", args.engine.seed, "Seed of the random numbers");
   app.add_option("--input", args.engine.inputScript, "Scripted input file")->check(CLI::ExistingFile);
   app.add_option("--report", args.report, "Write a JSON report to FILE at exit");
+  app.add_option("--record", args.engine.recordPath, "Record the whole run's input, menus included, to FILE");
+  app.add_option("--replay", args.engine.replayPath, "Play a recorded run or ride back from FILE")
+      ->check(CLI::ExistingFile);
   app.add_option("--screenshot", args.engine.screenshotPath, "Save the last rendered frame as PNG");
   app.add_option("--window", args.window, "Window size WxH")
       ->check([](const std::string& s) {

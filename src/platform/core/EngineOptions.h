@@ -12,6 +12,8 @@ struct EngineOptions {
   bool fullscreen = false;
   std::string screenshotPath;  // saved from the last rendered frame at exit
   std::string inputScript;     // --input FILE
+  std::string recordPath;      // --record FILE: the whole run's input
+  std::string replayPath;      // --replay FILE: play a recording back
   uint64_t seed = 1;
 };
 

@@ -1,0 +1,99 @@
+#include "platform/input/InputPlayer.h"
+
+#include "platform/core/Log.h"
+#include "platform/core/SceneManager.h"
+
+namespace pl {
+
+InputPlayer::InputPlayer(Runtime& runtime, Recording recording, std::string name)
+    : runtime_(runtime), rec_(std::move(recording)), name_(std::move(name)) {
+  runtime_.AddFrameFilter(this);
+  if (rec_.simulationVersion != Recording::kSimulationVersion)
+    Log::Write("Replay " + name_ + " was recorded with simulation version " + std::to_string(rec_.simulationVersion) +
+               "; this game runs version " + std::to_string(Recording::kSimulationVersion) +
+               ", so it may play out differently");
+}
+
+InputPlayer::~InputPlayer() { runtime_.RemoveFrameFilter(this); }
+
+void InputPlayer::SceneLoaded() {
+  if (rec_.kind == "ride" && !playing_ && !finished_ && runtime_.scenes().activeSceneName() == rec_.scene) armed_ = true;
+}
+
+FrameFilter::Turn InputPlayer::FilterFrame(double& step) {
+  auto* devices = runtime_.Get<DeviceInput>();
+  if (!devices) return Turn::Run;
+  live_ = devices->Capture();
+  if (finished_) return quitAtEnd ? Turn::Hold : Turn::Run;
+  if (armed_ && !playing_) {
+    armed_ = false;
+    playing_ = true;
+    runtime_.clock().Restore(rec_.clock);
+    runtime_.random().Seed(rec_.seed);
+    devices->RestorePrevious(rec_.before);
+    reader_ = std::make_unique<InputTape::Reader>(rec_.tape, rec_.before, rec_.stepBefore);
+    Log::Write("Replaying " + name_ + " (" + std::to_string(rec_.frames) + " frames)");
+  }
+  if (!playing_) return Turn::Run;
+  // A held frame keeps the recorded state in place; the devices' own
+  // reading of this frame goes only to live().
+  const bool hold = paused_ || (halfSpeed_ && !heldLast_);
+  heldLast_ = hold;
+  if (hold) {
+    devices->Restore(last_);
+    return Turn::Hold;
+  }
+  if (!NextFrame(step)) {
+    devices->Restore(live_);
+    return quitAtEnd ? Turn::Hold : Turn::Run;
+  }
+  return Turn::Run;
+}
+
+bool InputPlayer::ExtraFrame(double& step) {
+  if (!playing_ || skipLeft_ <= 0 || paused_) return false;
+  auto* devices = runtime_.Get<DeviceInput>();
+  if (!devices) return false;
+  devices->BeginFrame();
+  if (!NextFrame(step)) return false;
+  skipLeft_ -= step;
+  return true;
+}
+
+bool InputPlayer::NextFrame(double& step) {
+  DeviceFrame f;
+  double s = 0;
+  if (frame_ >= rec_.frames || !reader_->Next(f, s)) {
+    Finish();
+    return false;
+  }
+  ++frame_;
+  runtime_.Get<DeviceInput>()->Restore(f);
+  last_ = f;
+  step = s;
+  return true;
+}
+
+void InputPlayer::Finish() {
+  playing_ = false;
+  finished_ = true;
+  skipLeft_ = 0;
+  if (reader_ && !reader_->ok())
+    Log::Write("Replay " + name_ + ": the recorded input is damaged after frame " + std::to_string(frame_));
+  auto now = results ? results() : std::map<std::string, std::string>{};
+  auto diffs = CompareResults(rec_.results, now);
+  matched_ = diffs.empty() && frame_ == rec_.frames && reader_ && reader_->ok();
+  if (matched_) {
+    Log::Write("Replay " + name_ + " matches its recording: " + std::to_string(frame_) + " frames");
+  } else {
+    std::string what;
+    for (auto& d : diffs) what += (what.empty() ? "" : "; ") + d;
+    Log::Write("Replay " + name_ + " no longer matches its recording (simulation version " +
+               std::to_string(rec_.simulationVersion) + ", this game " +
+               std::to_string(Recording::kSimulationVersion) + "): " + (what.empty() ? "input cut short" : what));
+  }
+  if (onFinished) onFinished(*this);
+  if (quitAtEnd) runtime_.RequestQuit();
+}
+
+}  // namespace pl

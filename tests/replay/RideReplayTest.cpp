@@ -1,0 +1,231 @@
+// A ride recorded at one frame rate replays headless at another and reaches
+// the same score, landings, pickups and end state; a recording whose results
+// no longer match says so; a minute of busy input packs under 100 KB and a
+// damaged file is refused, never misread.
+#include <unistd.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "game/GameControl.h"
+#include "input/InputState.h"
+#include "localisation/Translator.h"
+#include "platform/core/Runtime.h"
+#include "platform/core/SceneManager.h"
+#include "platform/input/InputPlayer.h"
+#include "platform/input/InputTape.h"
+#include "platform/input/Recording.h"
+#include "platform/ui/DeviceFeed.h"
+#include "promo/PromoVideos.h"
+#include "replay/ReplayFiles.h"
+#include "replay/RideReplays.h"
+#include "rider/RiderReport.h"
+#include "support/TestRuntime.h"
+#include "ui/HintPages.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct RideOutcome {
+  int score = 0, pickups = 0, landings = 0, status = 0;
+  std::string menu;
+};
+
+RideOutcome Outcome() {
+  auto* gc = pl::FindObjectOfType<powderline::GameControl>();
+  auto* report = pl::FindObjectOfType<powderline::RiderReport>();
+  return {gc->missionScore, gc->missionPickups, report ? report->landings : -1, gc->status, gc->menu};
+}
+
+class RideReplayTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Reset();
+    dir = fs::path(PL_BINARY_DIR) / ("replay_test_" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+  }
+  void TearDown() override {
+    Reset();
+    fs::remove_all(dir);
+  }
+  static void Reset() {
+    powderline::InputState::ResetState();
+    powderline::Translator::ResetForTests();
+    powderline::HintPages::Clear();
+    PromoVideos::ResetForTests();
+  }
+
+  // Mission 1 at `fps` frames a second: Return through the briefing, hint
+  // and countdown, then a ride that weaves and jumps until the clock is out.
+  std::string RecordRide(double fps, RideOutcome& out) {
+    pl::EngineOptions options;
+    options.dataFolder = (dir / "record").string();
+    fs::create_directories(options.dataFolder);
+    options.seed = 7;
+    pltest::TestRuntime rt(options);
+    rt.runtime.SetLaunchScene("mission01");
+    rt.runtime.SetRealTimeSource([fps] { return 1.0 / fps; });
+    auto& feed = pltest::DeviceFeed::InstallInto(rt.runtime);
+    EXPECT_TRUE(rt.runtime.scenes().LoadSceneNow("startup"));
+    auto* gc = pl::FindObjectOfType<powderline::GameControl>();
+    auto* replays = pl::FindObjectOfType<powderline::RideReplays>();
+    double riding = -1;
+    for (long long f = 0; f < static_cast<long long>(200 * fps) && gc->status != 2; ++f) {
+      if (riding < 0 && gc->status == 1 && pl::Time::timeScale() == 1) riding = 0;
+      const double t = riding;
+      const long long frame = f;
+      feed.Next([t, frame](pl::DeviceInput& in) {
+        in.ClearAll();
+        if (t < 0) {
+          in.SetKey(pl::Key::Return, frame % 20 < 2);
+          return;
+        }
+        in.SetKey(std::fmod(t, 4.0) < 2.0 ? pl::Key::Left : pl::Key::Right, std::fmod(t, 2.0) < 1.2);
+        in.SetKey(pl::Key::Space, std::fmod(t, 3.0) > 2.2);  // crouch, jump on release
+        in.SetKey(pl::Key::A, std::fmod(t, 3.0) < 0.6);      // a grab while in the air
+      });
+      rt.Frames(1);
+      if (riding >= 0) riding += 1.0 / fps;
+    }
+    EXPECT_EQ(gc->status, 2) << "the ride did not end";
+    rt.Frames(2);
+    out = Outcome();
+    EXPECT_TRUE(rt.LoggedContaining("Ride recorded: ")) << "no ride file logged";
+    return replays->lastRide();
+  }
+
+  RideOutcome Replay(const std::string& file, bool& matched, std::vector<std::string>& log) {
+    pl::EngineOptions options;
+    options.dataFolder = (dir / "replay").string();
+    fs::create_directories(options.dataFolder);
+    options.replayPath = file;
+    pltest::TestRuntime rt(options);
+    EXPECT_TRUE(rt.runtime.scenes().LoadSceneNow("startup"));
+    auto* player = rt.runtime.Get<pl::InputPlayer>();
+    EXPECT_NE(player, nullptr);
+    RideOutcome out;
+    for (int f = 0; f < 400 * 60 && !player->finished(); ++f) {
+      rt.Frames(1);
+      if (!player->finished()) out = Outcome();
+    }
+    matched = player->matched();
+    log = rt.log;
+    return out;
+  }
+
+  fs::path dir;
+};
+
+TEST_F(RideReplayTest, RideRecordedAtFortyFramesReplaysHeadlessAtSixty) {
+  RideOutcome recorded;
+  const std::string file = RecordRide(40, recorded);
+  ASSERT_FALSE(file.empty());
+  ASSERT_TRUE(fs::exists(file));
+  EXPECT_GT(recorded.landings, 0) << "the scripted ride should land jumps";
+  EXPECT_GT(recorded.score, 0);
+
+  bool matched = false;
+  std::vector<std::string> log;
+  RideOutcome replayed = Replay(file, matched, log);
+  EXPECT_TRUE(matched);
+  EXPECT_EQ(replayed.score, recorded.score);
+  EXPECT_EQ(replayed.landings, recorded.landings);
+  EXPECT_EQ(replayed.pickups, recorded.pickups);
+  EXPECT_EQ(replayed.status, recorded.status);
+  EXPECT_EQ(replayed.menu, recorded.menu);
+
+  // The same file with a score it never reached: the replay says so.
+  pl::Recording rec;
+  ASSERT_TRUE(pl::Recording::Load(file, rec, nullptr));
+  rec.results["score"] = std::to_string(recorded.score + 1);
+  const std::string changed = (dir / "changed.plrec").string();
+  ASSERT_TRUE(rec.Save(changed, nullptr));
+  Replay(changed, matched, log);
+  EXPECT_FALSE(matched);
+  EXPECT_TRUE(std::any_of(log.begin(), log.end(), [](const std::string& l) {
+    return l.find("no longer matches") != std::string::npos && l.find("score: recorded") != std::string::npos;
+  }));
+}
+
+TEST(InputTapeTest, AMinuteOfBusyInputPacksSmallAndReadsBackExactly) {
+  // Windowed play at an uneven rate, a stick always moving, keys flickering.
+  pl::InputTape tape;
+  std::vector<std::pair<pl::DeviceFrame, double>> frames;
+  for (int i = 0; i < 60 * 60; ++i) {
+    pl::DeviceFrame f;
+    f.pad.connected = true;
+    f.pad.lx = std::sin(i * 0.05f);
+    f.pad.ly = std::cos(i * 0.031f) * 0.5f;
+    f.pad.a = (i / 40) % 3 == 0;
+    f.keys = (i / 25) % 2 ? 1u << static_cast<int>(pl::Key::Left) : 0;
+    pl::InputTape::Quantise(f);
+    const double step = 1.0 / 60.0 + ((i * 7919) % 13) * 1e-5;
+    tape.Append(f, step);
+    frames.push_back({f, step});
+  }
+  const std::string bytes = tape.bytes();
+  EXPECT_LT(bytes.size(), 100u * 1024u);
+
+  pl::InputTape::Reader reader(bytes, {}, 0);
+  for (const auto& [want, wantStep] : frames) {
+    pl::DeviceFrame got;
+    double step = 0;
+    ASSERT_TRUE(reader.Next(got, step));
+    EXPECT_EQ(got.pad.lx, want.pad.lx);
+    EXPECT_EQ(got.pad.ly, want.pad.ly);
+    EXPECT_EQ(got.pad.a, want.pad.a);
+    EXPECT_EQ(got.keys, want.keys);
+    EXPECT_EQ(step, wantStep);
+  }
+  pl::DeviceFrame extra;
+  double step;
+  EXPECT_FALSE(reader.Next(extra, step));
+  EXPECT_TRUE(reader.ok());
+
+  // Idle riding (nothing changes, fixed steps) is a count, not a frame each.
+  pl::InputTape idle;
+  for (int i = 0; i < 3600; ++i) idle.Append({}, 1.0 / 60.0);
+  EXPECT_LT(idle.bytes().size(), 16u);
+}
+
+TEST(RecordingTest, EveryCutOrDamagedFileIsRefused) {
+  pl::Recording rec;
+  rec.kind = "ride";
+  rec.scene = "mission01";
+  rec.settings.push_back({"tokens", true, 5, ""});
+  rec.facts["activeMission"] = "0";
+  pl::InputTape tape;
+  for (int i = 0; i < 50; ++i) {
+    pl::DeviceFrame f;
+    f.keys = i % 7;
+    tape.Append(f, 1.0 / 60.0);
+  }
+  rec.tape = tape.bytes();
+  rec.frames = tape.frames();
+  rec.results["score"] = "120";
+  const std::string bytes = rec.Write();
+  pl::Recording back;
+  std::string error;
+  ASSERT_TRUE(pl::Recording::Read(bytes, back, &error)) << error;
+  EXPECT_EQ(back.scene, "mission01");
+  EXPECT_EQ(back.results["score"], "120");
+  EXPECT_EQ(back.frames, 50);
+  for (size_t n = 0; n < bytes.size(); ++n)
+    EXPECT_FALSE(pl::Recording::Read(bytes.substr(0, n), back, &error)) << "a file cut at " << n << " was read";
+  std::string bad = bytes;
+  bad[6] = '\x7f';  // the format number
+  EXPECT_FALSE(pl::Recording::Read(bad, back, &error));
+}
+
+TEST(ReplayFilesTest, SceneNamesBecomeSafeFileNames) {
+  EXPECT_EQ(powderline::ReplayFiles::SafeName("mission01"), "mission01");
+  EXPECT_EQ(powderline::ReplayFiles::SafeName("../x y/z"), "___x_y_z");
+  EXPECT_EQ(powderline::ReplayFiles::SafeName(""), "course");
+}
+
+}  // namespace

@@ -1,0 +1,43 @@
+"""The replay screens: the persistent "Replays" object with the viewer's
+overlay, the "Watch replay" button of the end screens and the ghost row of
+the settings."""
+from layout import GOLD, ICE, INK, SOFT, WHITE, button, label, node, panel, plain_text, rt
+
+REPLAYS = "Replays"
+
+
+def replay_objects():
+    path = f"{REPLAYS}/Viewer"
+    return [{
+        "name": REPLAYS,
+        "persistent": True,
+        "components": [{"type": "RideReplays", "viewer": path, "viewerStatus": f"{path}/Bar/Status",
+                        "ghostLabel": "MenuControl/Settings/Ghost/Label"}],
+        "children": [viewer()],
+    }]
+
+
+def viewer():
+    # Above the menus: the replayed ride shows its own screens underneath.
+    return node("Viewer", [
+        {"type": "Canvas", "sortingOrder": 5},
+        {"type": "CanvasScaler", "referenceResolution": [1920, 1080], "matchWidthOrHeight": 0.5},
+    ], [
+        panel("Bar", rt((1880, 150), (0, -20), (0.5, 1), (0.5, 1)), color=[0.02, 0.06, 0.13, 0.72], children=[
+            label("Title", "watch_replay", 44, rt((600, 60), (30, -12), (0, 1), (0, 1)), color=GOLD, upper=True,
+                  align="middleLeft"),
+            plain_text("Status", 36, rt((1100, 60), (-30, -12), (1, 1), (1, 1)), color=WHITE, align="middleRight"),
+            label("Keys", "replay_controls", 30, rt((1820, 56), (0, 16), (0.5, 0), (0.5, 0)), color=ICE,
+                  best_fit=True),
+        ]),
+    ], active=False)
+
+
+def watch_button():
+    return button("WatchReplay", "watch_replay", rt((520, 100), (0, 250), (0.5, 0)), message="WatchReplay",
+                  target=REPLAYS, icon="ui/icon_arrow_right", color=SOFT)
+
+
+def ghost_row():
+    return button("Ghost", None, rt((540, 96), (-60, 60), (1, 0), (1, 0)), message="ToggleGhost", target=REPLAYS,
+                  color=SOFT, children=[plain_text("Label", 38, rt((500, 80)), color=INK)])
