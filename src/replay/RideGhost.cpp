@@ -32,8 +32,8 @@ pl::Ref<pl::GameObject> RideGhost::Create(RideTrack track) {
   auto material = pl::Material::Create(kGhostColour, pl::ShaderKind::Lit);
   material->blend = pl::BlendMode::Alpha;
   // The rider's sizes: about 1.7 m tall on a 1.5 m board.
-  AddShape(*obj, "GhostBody", "capsule", {0.5f, 1.4f, 0.5f}, {0, 0.85f, 0}, material);
-  AddShape(*obj, "GhostHead", "sphere", {0.34f, 0.34f, 0.34f}, {0, 1.7f, 0}, material);
+  AddShape(*obj, "GhostBody", "capsule", {0.4f, 1.3f, 0.4f}, {0, 0.8f, 0}, material);
+  AddShape(*obj, "GhostHead", "sphere", {0.3f, 0.3f, 0.3f}, {0, 1.6f, 0}, material);
   AddShape(*obj, "GhostBoard", "box", {0.3f, 0.05f, 1.5f}, {0, 0.05f, 0}, material);
   pl::GameObject* label = pl::CurrentWorld().CreateObject("GhostScore", &obj->transform());
   label->transform().setLocalPosition({0, 2.3f, 0});

@@ -18,6 +18,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
+#include "platform/input/DeviceInput.h"
 #include "platform/input/InputPlayer.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Text.h"
@@ -90,7 +91,11 @@ pl::FrameFilter::Turn RideReplays::FilterFrame(double&) {
 }
 
 void RideReplays::ViewerControls() {
-  const pl::DeviceFrame& in = watch_->live();
+  // This filter runs before the replay's own, so the devices still hold what
+  // the player does now (or, in a replayed run, what the player did then).
+  auto* devices = pl::DeviceInput::Get();
+  if (!devices) return;
+  const pl::DeviceFrame in = devices->Capture();
   const uint32_t keys = in.keys;
   auto pressed = [&](Key k) { return Held(keys, k) && !Held(lastKeys_, k); };
   const pl::PadState& pad = in.pad;

@@ -62,18 +62,8 @@ class RideReplayTest : public ::testing::Test {
 
   // Mission 1 at `fps` frames a second: Return through the briefing, hint
   // and countdown, then a ride that weaves and jumps until the clock is out.
-  std::string RecordRide(double fps, RideOutcome& out) {
-    pl::EngineOptions options;
-    options.dataFolder = (dir / "record").string();
-    fs::create_directories(options.dataFolder);
-    options.seed = 7;
-    pltest::TestRuntime rt(options);
-    rt.runtime.SetLaunchScene("mission01");
-    rt.runtime.SetRealTimeSource([fps] { return 1.0 / fps; });
-    auto& feed = pltest::DeviceFeed::InstallInto(rt.runtime);
-    EXPECT_TRUE(rt.runtime.scenes().LoadSceneNow("startup"));
+  static void RideMission(pltest::TestRuntime& rt, pltest::DeviceFeed& feed, double fps) {
     auto* gc = pl::FindObjectOfType<powderline::GameControl>();
-    auto* replays = pl::FindObjectOfType<powderline::RideReplays>();
     double riding = -1;
     for (long long f = 0; f < static_cast<long long>(200 * fps) && gc->status != 2; ++f) {
       if (riding < 0 && gc->status == 1 && pl::Time::timeScale() == 1) riding = 0;
@@ -93,10 +83,29 @@ class RideReplayTest : public ::testing::Test {
       if (riding >= 0) riding += 1.0 / fps;
     }
     EXPECT_EQ(gc->status, 2) << "the ride did not end";
+    feed.Next([](pl::DeviceInput& in) { in.ClearAll(); });
     rt.Frames(2);
+  }
+
+  std::unique_ptr<pltest::TestRuntime> Start(double fps) {
+    pl::EngineOptions options;
+    options.dataFolder = (dir / "record").string();
+    fs::create_directories(options.dataFolder);
+    options.seed = 7;
+    auto rt = std::make_unique<pltest::TestRuntime>(options);
+    rt->runtime.SetLaunchScene("mission01");
+    rt->runtime.SetRealTimeSource([fps] { return 1.0 / fps; });
+    EXPECT_TRUE(rt->runtime.scenes().LoadSceneNow("startup"));
+    return rt;
+  }
+
+  std::string RecordRide(double fps, RideOutcome& out) {
+    auto rt = Start(fps);
+    auto& feed = pltest::DeviceFeed::InstallInto(rt->runtime);
+    RideMission(*rt, feed, fps);
     out = Outcome();
-    EXPECT_TRUE(rt.LoggedContaining("Ride recorded: ")) << "no ride file logged";
-    return replays->lastRide();
+    EXPECT_TRUE(rt->LoggedContaining("Ride recorded: ")) << "no ride file logged";
+    return pl::FindObjectOfType<powderline::RideReplays>()->lastRide();
   }
 
   RideOutcome Replay(const std::string& file, bool& matched, std::vector<std::string>& log) {
@@ -150,6 +159,55 @@ TEST_F(RideReplayTest, RideRecordedAtFortyFramesReplaysHeadlessAtSixty) {
   EXPECT_TRUE(std::any_of(log.begin(), log.end(), [](const std::string& l) {
     return l.find("no longer matches") != std::string::npos && l.find("score: recorded") != std::string::npos;
   }));
+}
+
+// "Watch replay" after the ride: the ride plays again in the game with the
+// live keys controlling it (pause holds the world, half speed runs every
+// other frame, Tab skips ahead), matches its recording, and leaves the
+// player's own saved progress as it was.
+TEST_F(RideReplayTest, WatchingTheRideAgainPausesSlowsSkipsAndKeepsTheSaves) {
+  auto rt = Start(60);
+  auto& feed = pltest::DeviceFeed::InstallInto(rt->runtime);
+  RideMission(*rt, feed, 60);
+  const RideOutcome ride = Outcome();
+  auto* replays = pl::FindObjectOfType<powderline::RideReplays>();
+  auto& clock = rt->runtime.clock();
+  const std::string slot = rt->runtime.settings().GetString("/snowprefs0.txt", "");
+  ASSERT_FALSE(slot.empty());
+
+  replays->WatchReplay();
+  ASSERT_TRUE(replays->watching());
+  for (int f = 0; f < 600 && !rt->LoggedContaining("Replaying "); ++f) rt->Frames(1);
+  ASSERT_TRUE(rt->LoggedContaining("Replaying "));
+  rt->Frames(30);
+
+  auto tap = [&](pl::Key k) {
+    feed.Next([k](pl::DeviceInput& in) { in.SetKey(k, true); });
+    rt->Frames(1);
+    feed.Next([](pl::DeviceInput& in) { in.ClearAll(); });
+  };
+  tap(pl::Key::Space);  // pause
+  long long before = clock.frameCount();
+  rt->Frames(20);
+  EXPECT_EQ(clock.frameCount(), before) << "a paused replay must hold the world";
+  tap(pl::Key::Space);  // go on
+  tap(pl::Key::Z);      // half speed
+  before = clock.frameCount();
+  rt->Frames(20);
+  EXPECT_NEAR(static_cast<double>(clock.frameCount() - before), 10.0, 1.0);
+  tap(pl::Key::Z);
+  before = clock.frameCount();
+  tap(pl::Key::Tab);  // five seconds ahead in one shown frame
+  EXPECT_GE(clock.frameCount() - before, 5 * 60 - 2);
+
+  for (int f = 0; f < 200 * 60 && replays->watching(); ++f) rt->Frames(1);
+  EXPECT_FALSE(replays->watching());
+  EXPECT_TRUE(rt->LoggedContaining("matches its recording"));
+  const RideOutcome again = Outcome();
+  EXPECT_EQ(again.score, ride.score);
+  EXPECT_EQ(again.menu, ride.menu);
+  // The player's own store is back, with the slot the ride left in it.
+  EXPECT_EQ(rt->runtime.settings().GetString("/snowprefs0.txt", ""), slot);
 }
 
 TEST(InputTapeTest, AMinuteOfBusyInputPacksSmallAndReadsBackExactly) {

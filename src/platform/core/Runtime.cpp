@@ -46,6 +46,7 @@ void Runtime::RunFrame() {
   if (hold) {
     for (auto& s : services_) s->Render();
     for (auto& s : services_) s->Present();
+    for (FrameFilter* f : filters_) f->FrameDone();
     for (auto& s : services_) s->EndFrame();
     return;
   }
@@ -66,6 +67,7 @@ void Runtime::RunFrame() {
     world_->RunOnGUI();
     EndOfFrame();
   }
+  for (FrameFilter* f : filters_) f->FrameDone();
   for (auto& s : services_) s->EndFrame();
 }
 

@@ -50,6 +50,9 @@ class FrameFilter {
   // After a frame that ran: true asks for one more frame straight away,
   // without polling or rendering (a replay skipping ahead), with `step` set.
   virtual bool ExtraFrame(double& /*step*/) { return false; }
+  // The frame is over (before the services' EndFrame): a filter that put
+  // recorded state in place of the devices' may put the live state back.
+  virtual void FrameDone() {}
 };
 
 class Runtime {

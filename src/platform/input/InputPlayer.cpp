@@ -41,6 +41,7 @@ FrameFilter::Turn InputPlayer::FilterFrame(double& step) {
   heldLast_ = hold;
   if (hold) {
     devices->Restore(last_);
+    wrote_ = true;
     return Turn::Hold;
   }
   if (!NextFrame(step)) {
@@ -68,10 +69,22 @@ bool InputPlayer::NextFrame(double& step) {
     return false;
   }
   ++frame_;
-  runtime_.Get<DeviceInput>()->Restore(f);
+  auto* devices = runtime_.Get<DeviceInput>();
+  devices->Restore(f);
+  // The Down and Up readings compare with the recording's previous frame.
+  if (frame_ > 1) devices->RestorePrevious(last_);
+  wrote_ = true;
   last_ = f;
   step = s;
   return true;
+}
+
+// Backends that write only what changed (and the tests' feeds) find their
+// own state again next frame, as if the recording had never been there.
+void InputPlayer::FrameDone() {
+  if (!wrote_) return;
+  wrote_ = false;
+  if (auto* devices = runtime_.Get<DeviceInput>()) devices->Restore(live_);
 }
 
 void InputPlayer::Finish() {

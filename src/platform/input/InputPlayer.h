@@ -5,9 +5,9 @@
 // after its course has loaded. At the start the clocks, the random numbers
 // and the devices' previous frame are put back as they were.
 //
-// While playing, the live devices are kept aside (`live()`) for whoever
-// controls the playback: pause (frames hold), half speed (every other frame
-// holds) and skipping ahead (extra frames run unseen).
+// Whoever controls the playback reads the live devices before this filter
+// runs (or `live()`, kept aside each frame): pause (frames hold), half speed
+// (every other frame holds) and skipping ahead (extra frames run unseen).
 //
 // At the end the recorded results are compared with the game's own, and the
 // verdict is logged: a replay that no longer matches says so.
@@ -54,6 +54,7 @@ class InputPlayer : public Service, public FrameFilter {
   void SceneLoaded() override;
   Turn FilterFrame(double& step) override;
   bool ExtraFrame(double& step) override;
+  void FrameDone() override;
 
  private:
   bool NextFrame(double& step);
@@ -64,6 +65,7 @@ class InputPlayer : public Service, public FrameFilter {
   std::string name_;
   std::unique_ptr<InputTape::Reader> reader_;
   DeviceFrame live_, last_;
+  bool wrote_ = false;  // the devices hold recorded state this frame
   bool armed_ = false, playing_ = false, finished_ = false, matched_ = false;
   bool paused_ = false, halfSpeed_ = false, heldLast_ = false;
   double skipLeft_ = 0;
