@@ -87,20 +87,24 @@ class RideReplayTest : public ::testing::Test {
     rt.Frames(2);
   }
 
-  std::unique_ptr<pltest::TestRuntime> Start(double fps) {
+  // `uneven`: frames alternate between a third and five thirds of 1/fps.
+  std::unique_ptr<pltest::TestRuntime> Start(double fps, bool uneven = false) {
     pl::EngineOptions options;
     options.dataFolder = (dir / "record").string();
     fs::create_directories(options.dataFolder);
     options.seed = 7;
     auto rt = std::make_unique<pltest::TestRuntime>(options);
     rt->runtime.SetLaunchScene("mission01");
-    rt->runtime.SetRealTimeSource([fps] { return 1.0 / fps; });
+    rt->runtime.SetRealTimeSource([fps, uneven, odd = false]() mutable {
+      odd = !odd;
+      return uneven ? (odd ? 1.0 / 3.0 : 5.0 / 3.0) / fps : 1.0 / fps;
+    });
     EXPECT_TRUE(rt->runtime.scenes().LoadSceneNow("startup"));
     return rt;
   }
 
-  std::string RecordRide(double fps, RideOutcome& out) {
-    auto rt = Start(fps);
+  std::string RecordRide(double fps, bool uneven, RideOutcome& out) {
+    auto rt = Start(fps, uneven);
     auto& feed = pltest::DeviceFeed::InstallInto(rt->runtime);
     RideMission(*rt, feed, fps);
     out = Outcome();
@@ -130,9 +134,23 @@ class RideReplayTest : public ::testing::Test {
   fs::path dir;
 };
 
-TEST_F(RideReplayTest, RideRecordedAtFortyFramesReplaysHeadlessAtSixty) {
+struct RecordingRate {
+  const char* name;
+  double fps;
+  bool uneven;
+};
+
+class CrossRateReplayTest : public RideReplayTest, public ::testing::WithParamInterface<RecordingRate> {};
+
+INSTANTIATE_TEST_SUITE_P(Rates, CrossRateReplayTest,
+                         ::testing::Values(RecordingRate{"Steady40", 40, false}, RecordingRate{"Uneven50", 50, true},
+                                           RecordingRate{"Steady144", 144, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Recorded at one rate, replayed headless at 60 frames a second.
+TEST_P(CrossRateReplayTest, ReplayHeadlessReachesTheRecordedResults) {
   RideOutcome recorded;
-  const std::string file = RecordRide(40, recorded);
+  const std::string file = RecordRide(GetParam().fps, GetParam().uneven, recorded);
   ASSERT_FALSE(file.empty());
   ASSERT_TRUE(fs::exists(file));
   EXPECT_GT(recorded.landings, 0) << "the scripted ride should land jumps";

@@ -28,7 +28,17 @@ FrameFilter::Turn InputPlayer::FilterFrame(double& step) {
   if (armed_ && !playing_) {
     armed_ = false;
     playing_ = true;
-    runtime_.clock().Restore(rec_.clock);
+    // What decides the coming frames is put back: the physics accumulator,
+    // the time scale and the last frame's steps. The absolute readings (time
+    // since start, frame counts) stay this run's own, so that no clock ever
+    // runs backwards for what is already waiting on it; the rules read only
+    // differences of them.
+    Clock::State clock = runtime_.clock().state();
+    clock.deltaTime = rec_.clock.deltaTime;
+    clock.unscaledDeltaTime = rec_.clock.unscaledDeltaTime;
+    clock.accumulator = rec_.clock.accumulator;
+    clock.timeScale = rec_.clock.timeScale;
+    runtime_.clock().Restore(clock);
     runtime_.random().Seed(rec_.seed);
     devices->RestorePrevious(rec_.before);
     reader_ = std::make_unique<InputTape::Reader>(rec_.tape, rec_.before, rec_.stepBefore);

@@ -2,8 +2,9 @@
 // Plays a Recording back: from its first frame on, each frame's device state
 // and real step are the recorded ones, whatever the devices and the machine's
 // frame rate say. A run plays from the frame after Arm; a ride from the frame
-// after its course has loaded. At the start the clocks, the random numbers
-// and the devices' previous frame are put back as they were.
+// after its course has loaded. At the start the physics accumulator and time
+// scale, the random numbers and the devices' previous frame are put back as
+// they were.
 //
 // Whoever controls the playback reads the live devices before this filter
 // runs (or `live()`, kept aside each frame): pause (frames hold), half speed
