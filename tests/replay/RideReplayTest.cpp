@@ -228,6 +228,49 @@ TEST_F(RideReplayTest, WatchingTheRideAgainPausesSlowsSkipsAndKeepsTheSaves) {
   EXPECT_EQ(rt->runtime.settings().GetString("/snowprefs0.txt", ""), slot);
 }
 
+// --record from start-up through the title and its menus into a mission,
+// at an uneven frame rate; --replay of it headless ends in the same state.
+TEST_F(RideReplayTest, WholeRunWithMenusReplaysToTheSameState) {
+  const std::string file = (dir / "run.plrec").string();
+  std::string recordedReport;
+  {
+    pl::EngineOptions options;
+    options.dataFolder = (dir / "record").string();
+    fs::create_directories(options.dataFolder);
+    options.recordPath = file;
+    pltest::TestRuntime rt(options);
+    rt.runtime.SetRealTimeSource([odd = false]() mutable {
+      odd = !odd;
+      return odd ? 0.01 : 0.03;
+    });
+    auto& feed = pltest::DeviceFeed::InstallInto(rt.runtime);
+    ASSERT_TRUE(rt.runtime.scenes().LoadSceneNow("startup"));
+    for (int f = 0; f < 1500; ++f) {
+      feed.Next([f](pl::DeviceInput& in) {
+        in.ClearAll();
+        in.SetKey(pl::Key::Return, f > 300 && f % 40 < 2);  // Missions, mission 1, Start, Continue
+        in.SetKey(pl::Key::Right, f > 1100 && f % 50 < 20);
+      });
+      rt.Frames(1);
+    }
+    rt.runtime.Shutdown();
+    EXPECT_EQ(rt.runtime.scenes().activeSceneName(), "mission01");
+    EXPECT_TRUE(rt.LoggedContaining("Run recorded: "));
+  }
+  pl::EngineOptions options;
+  options.dataFolder = (dir / "replay").string();
+  fs::create_directories(options.dataFolder);
+  options.replayPath = file;
+  pltest::TestRuntime rt(options);
+  ASSERT_TRUE(rt.runtime.scenes().LoadSceneNow("startup"));
+  auto* player = rt.runtime.Get<pl::InputPlayer>();
+  ASSERT_NE(player, nullptr);
+  for (int f = 0; f < 3000 && !player->finished(); ++f) rt.Frames(1);
+  EXPECT_TRUE(player->matched());
+  EXPECT_TRUE(rt.LoggedContaining("matches its recording"));
+  EXPECT_EQ(rt.runtime.scenes().activeSceneName(), "mission01");
+}
+
 TEST(InputTapeTest, AMinuteOfBusyInputPacksSmallAndReadsBackExactly) {
   // Windowed play at an uneven rate, a stick always moving, keys flickering.
   pl::InputTape tape;

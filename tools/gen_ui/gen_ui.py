@@ -17,9 +17,9 @@ sys.path.insert(0, str(Path(__file__).resolve().parent))
 import pictures  # noqa: E402
 from layout import GOLD, ICE, INK, SOFT, WHITE, image, label, node, rt, stretch  # noqa: E402
 from menus import ROOT, all_menus  # noqa: E402
-from replays import REPLAYS, replay_objects  # noqa: E402
+from replays import REPLAYS, VIEWER, replay_objects  # noqa: E402
 
-MENU_OBJECTS = {ROOT, "EventSystem", REPLAYS}
+MENU_OBJECTS = {ROOT, "EventSystem", REPLAYS, VIEWER}
 
 
 def mission_button():

@@ -4,22 +4,22 @@ the settings."""
 from layout import GOLD, ICE, INK, SOFT, WHITE, button, label, node, panel, plain_text, rt
 
 REPLAYS = "Replays"
+VIEWER = "ReplayViewer"
 
 
 def replay_objects():
-    path = f"{REPLAYS}/Viewer"
-    return [{
+    return [viewer(), {
         "name": REPLAYS,
         "persistent": True,
-        "components": [{"type": "RideReplays", "viewer": path, "viewerStatus": f"{path}/Bar/Status",
+        "components": [{"type": "RideReplays", "viewer": VIEWER, "viewerStatus": f"{VIEWER}/Bar/Status",
                         "ghostLabel": "MenuControl/Settings/Ghost/Label"}],
-        "children": [viewer()],
     }]
 
 
 def viewer():
-    # Above the menus: the replayed ride shows its own screens underneath.
-    return node("Viewer", [
+    # A canvas of its own above the menus: the replayed ride shows its own
+    # screens underneath.
+    v = node(VIEWER, [
         {"type": "Canvas", "sortingOrder": 5},
         {"type": "CanvasScaler", "referenceResolution": [1920, 1080], "matchWidthOrHeight": 0.5},
     ], [
@@ -31,6 +31,8 @@ def viewer():
                   best_fit=True),
         ]),
     ], active=False)
+    v["persistent"] = True
+    return v
 
 
 def watch_button():
