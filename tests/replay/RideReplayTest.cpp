@@ -153,6 +153,8 @@ TEST_P(CrossRateReplayTest, ReplayHeadlessReachesTheRecordedResults) {
   const std::string file = RecordRide(GetParam().fps, GetParam().uneven, recorded);
   ASSERT_FALSE(file.empty());
   ASSERT_TRUE(fs::exists(file));
+  // Over 90 seconds of riding, menus of the course included.
+  EXPECT_LT(fs::file_size(file), 100u * 1024u);
   EXPECT_GT(recorded.landings, 0) << "the scripted ride should land jumps";
   EXPECT_GT(recorded.score, 0);
 
@@ -269,6 +271,52 @@ TEST_F(RideReplayTest, WholeRunWithMenusReplaysToTheSameState) {
   EXPECT_TRUE(player->matched());
   EXPECT_TRUE(rt.LoggedContaining("matches its recording"));
   EXPECT_EQ(rt.runtime.scenes().activeSceneName(), "mission01");
+}
+
+// With a best ride of the course on file, the next ride of it has the ghost
+// beside the rider, following that ride's line; the setting turns it off.
+TEST_F(RideReplayTest, BestRideRidesAgainAsAGhostUnlessTurnedOff) {
+  auto rt = Start(60);
+  auto& feed = pltest::DeviceFeed::InstallInto(rt->runtime);
+  RideMission(*rt, feed, 60);
+  auto* replays = pl::FindObjectOfType<powderline::RideReplays>();
+  const std::string best = powderline::ReplayFiles::BestPath("mission01");
+  if (!fs::exists(best)) fs::copy_file(replays->lastRide(), best);  // a lost ride stands in for a best one
+
+  auto ghostAfterLoad = [&] {
+    EXPECT_TRUE(rt->runtime.scenes().LoadSceneNow("mission01"));
+    rt->Frames(2);
+    return rt->Find("Ghost");
+  };
+  EXPECT_TRUE(powderline::RideReplays::GhostOn());
+  pl::GameObject* ghost = ghostAfterLoad();
+  ASSERT_NE(ghost, nullptr);
+  pl::GameObject* rider = rt->Find("Player1");
+  ASSERT_NE(rider, nullptr);
+  EXPECT_LT(pl::Vector3::Distance(ghost->transform().position(), rider->transform().position()), 3.0f)
+      << "the ghost starts beside the rider";
+
+  replays->ToggleGhost();
+  EXPECT_FALSE(powderline::RideReplays::GhostOn());
+  EXPECT_EQ(ghostAfterLoad(), nullptr);
+}
+
+TEST(ReplayFilesTest, PruningKeepsTheNewestTwentyRidesAndEveryBest) {
+  const fs::path folder = fs::path(PL_BINARY_DIR) / ("replay_prune_" + std::to_string(::getpid()));
+  fs::remove_all(folder);
+  fs::create_directories(folder);
+  for (int i = 0; i < 25; ++i) {
+    char name[64];
+    std::snprintf(name, sizeof name, "ride-20270102-1200%02d-000-mission01.plrec", i);
+    std::ofstream(folder / name) << "x";
+  }
+  std::ofstream(folder / "best-mission01.plrec") << "x";
+  EXPECT_EQ(powderline::ReplayFiles::Prune(folder.string()), 5);
+  auto rides = powderline::ReplayFiles::Rides(folder.string());
+  ASSERT_EQ(rides.size(), 20u);
+  EXPECT_NE(rides.front().find("120005"), std::string::npos) << "the oldest five went";
+  EXPECT_TRUE(fs::exists(folder / "best-mission01.plrec"));
+  fs::remove_all(folder);
 }
 
 TEST(InputTapeTest, AMinuteOfBusyInputPacksSmallAndReadsBackExactly) {
