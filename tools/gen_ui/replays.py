@@ -23,7 +23,8 @@ def viewer():
         {"type": "Canvas", "sortingOrder": 5},
         {"type": "CanvasScaler", "referenceResolution": [1920, 1080], "matchWidthOrHeight": 0.5},
     ], [
-        panel("Bar", rt((1880, 150), (0, -20), (0.5, 1), (0.5, 1)), color=[0.02, 0.06, 0.13, 0.72], children=[
+        # At the bottom: the ride's own score and clock stay readable at the top.
+        panel("Bar", rt((1880, 150), (0, 20), (0.5, 0), (0.5, 0)), color=[0.02, 0.06, 0.13, 0.72], children=[
             label("Title", "watch_replay", 44, rt((600, 60), (30, -12), (0, 1), (0, 1)), color=GOLD, upper=True,
                   align="middleLeft"),
             plain_text("Status", 36, rt((1100, 60), (-30, -12), (1, 1), (1, 1)), color=WHITE, align="middleRight"),
