@@ -389,6 +389,27 @@ TEST(RecordingTest, EveryCutOrDamagedFileIsRefused) {
   EXPECT_FALSE(pl::Recording::Read(bad, back, &error));
 }
 
+// The fuzzer's saved corpus (recordings whole and damaged) through the reader.
+TEST(RecordingTest, SavedCorpusReadsOrIsRefusedCleanly) {
+  int read = 0;
+  for (const auto& entry : fs::directory_iterator(fs::path(PL_TEST_DATA_DIR) / "fuzz" / "recordings")) {
+    pl::Recording rec;
+    std::string error;
+    if (!pl::Recording::Load(entry.path().string(), rec, &error)) {
+      EXPECT_NE(error.find(entry.path().string()), std::string::npos) << "the error names the file";
+      continue;
+    }
+    ++read;
+    pl::InputTape::Reader reader(rec.tape, rec.before, rec.stepBefore);
+    pl::DeviceFrame f;
+    double step;
+    long long n = 0;
+    while (reader.Next(f, step)) ++n;
+    EXPECT_EQ(n, rec.frames) << entry.path();
+  }
+  EXPECT_GE(read, 2);
+}
+
 TEST(ReplayFilesTest, SceneNamesBecomeSafeFileNames) {
   EXPECT_EQ(powderline::ReplayFiles::SafeName("mission01"), "mission01");
   EXPECT_EQ(powderline::ReplayFiles::SafeName("../x y/z"), "___x_y_z");
