@@ -5,6 +5,24 @@
 
 namespace pl {
 
+namespace {
+
+// Positions recorded in a window of another size land on the same spot of
+// this one (the canvas scales with the window).
+void FitToScreen(DeviceFrame& f, Vector2 screen) {
+  if (screen.x <= 0 || screen.y <= 0 || f.screen.x <= 0 || f.screen.y <= 0 || f.screen == screen) return;
+  const Vector2 k{screen.x / f.screen.x, screen.y / f.screen.y};
+  auto fit = [&k](Vector2 p) { return Vector2{p.x * k.x, p.y * k.y}; };
+  f.pointer = fit(f.pointer);
+  for (Touch& t : f.touches) {
+    t.position = fit(t.position);
+    t.deltaPosition = fit(t.deltaPosition);
+  }
+  f.screen = screen;
+}
+
+}  // namespace
+
 InputPlayer::InputPlayer(Runtime& runtime, Recording recording, std::string name)
     : runtime_(runtime), rec_(std::move(recording)), name_(std::move(name)) {
   runtime_.AddFrameFilter(this);
@@ -80,6 +98,7 @@ bool InputPlayer::NextFrame(double& step) {
   }
   ++frame_;
   auto* devices = runtime_.Get<DeviceInput>();
+  FitToScreen(f, live_.screen);
   devices->Restore(f);
   // The Down and Up readings compare with the recording's previous frame.
   if (frame_ > 1) devices->RestorePrevious(last_);
