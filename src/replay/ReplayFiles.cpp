@@ -1,6 +1,8 @@
 #include "replay/ReplayFiles.h"
 
 #include <algorithm>
+#include <cctype>
+#include <cstdio>
 #include <ctime>
 #include <filesystem>
 

@@ -1,5 +1,6 @@
 #include "replay/RideReplays.h"
 
+#include <cstdlib>
 #include <filesystem>
 
 #include "game/GameControl.h"
@@ -39,7 +40,7 @@ void RideReplays::Awake() {
   OnMessage("WatchReplay", [this](const pl::Message&) { WatchReplay(); });
   OnMessage("ToggleGhost", [this](const pl::Message&) { ToggleGhost(); });
   pl::Ref<RideReplays> self(this);
-  subscription_ = pl::Scenes().SubscribeSceneLoaded([self](const std::string& s) {
+  pl::Scenes().SubscribeSceneLoaded([self](const std::string& s) {
     if (RideReplays* r = self.get()) r->OnSceneLoaded(s);
   });
   Runtime::Current().AddFrameFilter(this);

@@ -100,7 +100,6 @@ class RideReplays : public pl::Component, public pl::FrameFilter {
   float orbitYaw_ = 30, orbitPitch_ = 20, orbitDistance_ = 7;
   uint32_t lastKeys_ = 0;
   bool lastPadA_ = false, lastPadX_ = false, lastPadY_ = false, lastPadB_ = false, lastPadRb_ = false;
-  int subscription_ = 0;
 };
 
 }  // namespace powderline
