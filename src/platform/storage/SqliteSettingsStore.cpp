@@ -18,6 +18,7 @@ struct SqliteSettingsStore::Impl {
     has = {};
     del = {};
     delAll = {};
+    all = {};
     if (db) sqlite3_close(db);
   }
   void Exec(Statement& s, const char* what) {
