@@ -60,11 +60,10 @@ bool RideTrack::Decode(std::string_view bytes) {
   for (uint64_t i = 0; i < n; ++i) {
     for (int64_t& v : q) {
       int64_t d;
-      if (!r.S(d)) {
+      if (!r.S(d) || !pl::AddDelta(v, d, v)) {
         samples_.clear();
         return false;
       }
-      v += d;
     }
     Sample s;
     s.time = static_cast<float>(q[0]) / kMs;

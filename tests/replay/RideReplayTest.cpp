@@ -331,12 +331,13 @@ TEST(InputTapeTest, AMinuteOfBusyInputPacksSmallAndReadsBackExactly) {
     f.pad.a = (i / 40) % 3 == 0;
     f.keys = (i / 25) % 2 ? 1u << static_cast<int>(pl::Key::Left) : 0;
     pl::InputTape::Quantise(f);
-    const double step = 1.0 / 60.0 + ((i * 7919) % 13) * 1e-5;
+    // A window's measured frame time: whole nanoseconds, never twice the same.
+    const double step = static_cast<double>(16'666'667 + ((i * 7919) % 1301) * 997) / 1e9;
     tape.Append(f, step);
     frames.push_back({f, step});
   }
   const std::string bytes = tape.bytes();
-  EXPECT_LT(bytes.size(), 100u * 1024u);
+  EXPECT_LT(bytes.size(), 40u * 1024u);
 
   pl::InputTape::Reader reader(bytes, {}, 0);
   for (const auto& [want, wantStep] : frames) {

@@ -37,6 +37,9 @@ class ByteWriter {
   std::string out_;
 };
 
+// a + b, false when it would overflow (deltas from a damaged file).
+inline bool AddDelta(int64_t a, int64_t b, int64_t& out) { return !__builtin_add_overflow(a, b, &out); }
+
 class ByteReader {
  public:
   explicit ByteReader(std::string_view in) : in_(in) {}

@@ -1,5 +1,6 @@
 #include "platform/input/InputTape.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace pl {
@@ -11,10 +12,21 @@ constexpr float kPixelScale = 16.0f;    // screen positions
 constexpr float kTiltScale = 4096.0f;   // acceleration in g
 constexpr uint64_t kMaxTouches = 20;
 
+// The parts that change most often have the low bits, so that their tags
+// take one byte.
 enum Part : uint64_t {
-  kKeys = 1 << 0, kPadButtons = 1 << 1, kPadAxes = 1 << 2, kTouches = 1 << 3,
-  kPointer = 1 << 4, kTilt = 1 << 5, kScreen = 1 << 6, kStep = 1 << 7,
+  kStepNs = 1 << 0, kKeys = 1 << 1, kPadAxes = 1 << 2, kPadButtons = 1 << 3,
+  kPointer = 1 << 4, kTouches = 1 << 5, kTilt = 1 << 6, kScreen = 1 << 7, kStep = 1 << 8,
 };
+
+// A measured step is a whole number of nanoseconds; it is kept as the
+// change from the last one (a few bytes). Other steps keep all their bits.
+bool WholeNanoseconds(double step, int64_t& ns) {
+  if (!(step >= 0 && step < 1e6)) return false;
+  ns = std::llround(step * 1e9);
+  return static_cast<double>(ns) / 1e9 == step;
+}
+int64_t Nanoseconds(double step) { return std::llround(std::clamp(step, 0.0, 1e6) * 1e9); }
 
 int64_t ToQ(float v, float scale) { return static_cast<int64_t>(std::llround(static_cast<double>(v) * scale)); }
 float FromQ(int64_t q, float scale) { return static_cast<float>(static_cast<double>(q) / scale); }
@@ -79,7 +91,8 @@ void InputTape::Append(const DeviceFrame& f, double step) {
   if (f.pointerHeld != last_.pointerHeld || f.pointer != last_.pointer) mask |= kPointer;
   if (f.accelerometer != last_.accelerometer || f.acceleration != last_.acceleration) mask |= kTilt;
   if (f.screen != last_.screen) mask |= kScreen;
-  if (step != lastStep_) mask |= kStep;
+  int64_t ns = 0;
+  if (step != lastStep_) mask |= WholeNanoseconds(step, ns) ? kStepNs : kStep;
   if (mask == 0) {
     ++idle_;
     return;
@@ -87,6 +100,7 @@ void InputTape::Append(const DeviceFrame& f, double step) {
   if (idle_) out_.U(idle_ << 1);
   idle_ = 0;
   out_.U((mask << 1) | 1);
+  if (mask & kStepNs) out_.S(ns - Nanoseconds(lastStep_));
   if (mask & kKeys) out_.U(f.keys);
   if (mask & kPadButtons) out_.U(PadBits(f.pad));
   if (mask & kPadAxes) {
@@ -148,10 +162,17 @@ bool InputTape::Reader::Next(DeviceFrame& f, double& step) {
       if (idle_ == 0) return false;
     } else {
       const uint64_t mask = tag >> 1;
-      if (mask >= (kStep << 1)) return false;
+      if (mask >= (kStep << 1) || ((mask & kStep) && (mask & kStepNs))) return false;
       DeviceFrame n = last_;
       uint64_t u;
       int64_t s;
+      double nextStep = lastStep_;
+      if (mask & kStepNs) {
+        if (!in_.S(s)) return false;
+        int64_t ns;
+        if (!AddDelta(Nanoseconds(lastStep_), s, ns) || ns < 0 || ns > 10'000'000'000LL) return false;
+        nextStep = static_cast<double>(ns) / 1e9;
+      }
       if (mask & kKeys) {
         if (!in_.U(u, 0xffffffffu)) return false;
         n.keys = static_cast<uint32_t>(u);
@@ -164,8 +185,9 @@ bool InputTape::Reader::Next(DeviceFrame& f, double& step) {
         if (!in_.U(u, 0x3f)) return false;
         for (int i = 0; i < 6; ++i)
           if (u & (1u << i)) {
-            if (!in_.S(s)) return false;
-            *Axis(n.pad, i) = FromQ(ToQ(AxisValue(last_.pad, i), kAxisScale) + s, kAxisScale);
+            int64_t q;
+            if (!in_.S(s) || !AddDelta(ToQ(AxisValue(last_.pad, i), kAxisScale), s, q)) return false;
+            *Axis(n.pad, i) = FromQ(q, kAxisScale);
           }
       }
       if (mask & kTouches) {
@@ -193,11 +215,13 @@ bool InputTape::Reader::Next(DeviceFrame& f, double& step) {
       }
       if (mask & kTilt) {
         int64_t x, y, z;
-        if (!in_.U(u, 1) || !in_.S(x) || !in_.S(y) || !in_.S(z)) return false;
+        if (!in_.U(u, 1) || !in_.S(x) || !in_.S(y) || !in_.S(z) ||
+            !AddDelta(ToQ(last_.acceleration.x, kTiltScale), x, x) ||
+            !AddDelta(ToQ(last_.acceleration.y, kTiltScale), y, y) ||
+            !AddDelta(ToQ(last_.acceleration.z, kTiltScale), z, z))
+          return false;
         n.accelerometer = u != 0;
-        n.acceleration = {FromQ(ToQ(last_.acceleration.x, kTiltScale) + x, kTiltScale),
-                          FromQ(ToQ(last_.acceleration.y, kTiltScale) + y, kTiltScale),
-                          FromQ(ToQ(last_.acceleration.z, kTiltScale) + z, kTiltScale)};
+        n.acceleration = {FromQ(x, kTiltScale), FromQ(y, kTiltScale), FromQ(z, kTiltScale)};
       }
       if (mask & kScreen) {
         uint64_t w, h;
@@ -207,9 +231,10 @@ bool InputTape::Reader::Next(DeviceFrame& f, double& step) {
       if (mask & kStep) {
         double d;
         if (!in_.D(d) || !std::isfinite(d) || d < 0 || d > 10) return false;
-        lastStep_ = d;
+        nextStep = d;
       }
       last_ = n;
+      lastStep_ = nextStep;
       f = last_;
       step = lastStep_;
       return true;

@@ -10,11 +10,13 @@
 //
 // Per frame: a tag (varint). Even: (n << 1), n more frames like the last.
 // Odd: (mask << 1) | 1, followed by the parts the mask names, in bit order:
-//   0 keys (varint bits)      1 pad buttons (varint bits, bit 0 connected)
+//   0 step in whole nanoseconds (zig-zag change)   1 keys (varint bits)
 //   2 pad axes (a byte of which axes, then zig-zag deltas in 1/32767)
-//   3 touches (count, then id, phase, position and movement in 1/16 px)
-//   4 pointer (held, position in 1/16 px)   5 tilt (present, deltas in 1/4096 g)
-//   6 screen size (whole pixels)            7 step (8-byte double)
+//   3 pad buttons (varint bits, bit 0 connected)
+//   4 pointer (held, position in 1/16 px)
+//   5 touches (count, then id, phase, position and movement in 1/16 px)
+//   6 tilt (present, deltas in 1/4096 g)   7 screen size (whole pixels)
+//   8 step of any other length (8-byte double)
 #include <string>
 #include <string_view>
 
