@@ -163,7 +163,9 @@ void RideReplays::FinishRide() {
 }
 
 void RideReplays::Update() {
-  if (ghostLabel) ghostLabel->setText(TextFormat::Translate(GhostOn() ? "ghost_on" : "ghost_off"));
+  if (!ghostLabel) return;
+  const std::string text = TextFormat::Translate(GhostOn() ? "ghost_on" : "ghost_off");
+  if (text != ghostLabel->text()) ghostLabel->setText(text);
 }
 
 void RideReplays::LateUpdate() {
