@@ -22,6 +22,23 @@ int Clock::BeginFrame(double realSeconds) {
   return steps;
 }
 
+Clock::State Clock::state() const {
+  return {deltaTime_, unscaledDeltaTime_, gameTime_, realTime_, fixedTime_, accumulator_, frameCount_, fixedStepCount_,
+          timeScale_};
+}
+
+void Clock::Restore(const State& s) {
+  deltaTime_ = s.deltaTime;
+  unscaledDeltaTime_ = s.unscaledDeltaTime;
+  gameTime_ = s.gameTime;
+  realTime_ = s.realTime;
+  fixedTime_ = s.fixedTime;
+  accumulator_ = s.accumulator;
+  frameCount_ = s.frameCount;
+  fixedStepCount_ = s.fixedStepCount;
+  timeScale_ = s.timeScale;
+}
+
 void Clock::EndFixedStep() {
   inFixedStep_ = false;
   fixedTime_ += kFixedStep;

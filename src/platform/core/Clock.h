@@ -38,6 +38,18 @@ class Clock {
   int targetFrameRate() const { return targetFrameRate_; }
   void setTargetFrameRate(int fps) { targetFrameRate_ = fps; }
 
+  // Everything the clocks hold, so that a replay can start a ride from the
+  // very readings its recording started from.
+  struct State {
+    double deltaTime = 0, unscaledDeltaTime = 0;
+    double gameTime = 0, realTime = 0, fixedTime = 0;
+    double accumulator = 0;
+    long long frameCount = 0, fixedStepCount = 0;
+    float timeScale = 1.0f;
+  };
+  State state() const;
+  void Restore(const State& s);
+
   void BeginFixedStep() { inFixedStep_ = true; }
   void EndFixedStep();
   bool inFixedStep() const { return inFixedStep_; }

@@ -13,6 +13,8 @@ struct EngineOptions {
   std::string screenshotPath;  // saved from the last rendered frame at exit
   std::string screenshotFolder;  // where F12 saves pictures ("" = the data folder)
   std::string inputScript;     // --input FILE
+  std::string recordPath;      // --record FILE: the whole run's input
+  std::string replayPath;      // --replay FILE: play a recording back
   uint64_t seed = 1;
   // Display choices given on the command line win over the saved Display
   // settings for this run only.

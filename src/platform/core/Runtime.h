@@ -5,7 +5,9 @@
 // shorthands below.
 //
 // Frame order (RunFrame):
-//  1. Poll the platform; advance real time; frame time = min(real, 1/3 s) x timeScale.
+//  1. Poll the platform; frame filters (recording, replay) see or replace the
+//     device state and the real step; advance real time; frame time =
+//     min(real, 1/3 s) x timeScale.
 //  2. Physics: for each whole 0.02 s of game time, each service's
 //     BeforePhysicsStep (headless scripted input for that step's time), every
 //     FixedUpdate, then each service's PhysicsStep (the Bullet step and its
@@ -35,6 +37,26 @@ namespace pl {
 
 class SceneManager;
 
+// Sits between polling the devices and the clocks: sees the device state the
+// platform just wrote and the frame's real step, and may record them or put
+// recorded ones in their place. Filters run in the order they were added.
+class FrameFilter {
+ public:
+  enum class Turn {
+    Run,   // the frame runs as usual
+    Hold,  // the world stands still this frame; only rendering happens (a paused replay)
+  };
+  virtual ~FrameFilter() = default;
+  // `step`: seconds of real time this frame, which the filter may replace.
+  virtual Turn FilterFrame(double& step) = 0;
+  // After a frame that ran: true asks for one more frame straight away,
+  // without polling or rendering (a replay skipping ahead), with `step` set.
+  virtual bool ExtraFrame(double& /*step*/) { return false; }
+  // The frame is over (before the services' EndFrame): a filter that put
+  // recorded state in place of the devices' may put the live state back.
+  virtual void FrameDone() {}
+};
+
 class Runtime {
  public:
   struct Options {
@@ -63,6 +85,11 @@ class Runtime {
   Random& random() { return random_; }
   SettingsStore& settings() { return *settings_; }
   void SetSettings(std::unique_ptr<SettingsStore> store) { settings_ = std::move(store); }
+  // Puts `store` in place and hands back the one that was there.
+  std::unique_ptr<SettingsStore> ExchangeSettings(std::unique_ptr<SettingsStore> store) {
+    std::swap(settings_, store);
+    return store;
+  }
 
   // Services, found by the type they were installed or provided as.
   template <class T>
@@ -86,7 +113,10 @@ class Runtime {
   // frame time (1/60 s unless asked otherwise); otherwise
   // by the time measured since the previous frame.
   void RunFrame();
+  // The measured step of a frame; without one a frame lasts exactly 1/60 s.
   void SetRealTimeSource(std::function<double()> secondsSinceLastFrame) { realTime_ = std::move(secondsSinceLastFrame); }
+  void AddFrameFilter(FrameFilter* filter) { filters_.push_back(filter); }
+  void RemoveFrameFilter(FrameFilter* filter);
 
   // The scene --scene asked for, which the start-up sequence goes to instead
   // of the title ("" = the title).
@@ -134,7 +164,11 @@ class Runtime {
   std::vector<std::unique_ptr<Service>> services_;
   std::unordered_map<std::type_index, void*> byType_;
   std::vector<Provider> providers_;
+  void Simulate(double realStep);
+  void EndOfFrame();
+
   std::function<double()> realTime_;
+  std::vector<FrameFilter*> filters_;
   std::string launchScene_;
   int screenWidth_ = 1280, screenHeight_ = 720;
   bool quit_ = false;

@@ -22,6 +22,8 @@ class Service {
   virtual void Present() {}
   // Frame step 7, after pending destroys and scene loads.
   virtual void EndFrame() {}
+  // The run ends (after every component's OnApplicationQuit).
+  virtual void Shutdown() {}
   // After a scene was built and its objects woken.
   virtual void SceneLoaded() {}
   // Adds this service's object to the --report file, if it has one.

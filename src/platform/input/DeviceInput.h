@@ -6,6 +6,7 @@
 // Screen coordinates are pixels with the origin at the bottom-left corner of
 // the window and y up.
 #include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,21 @@ struct Touch {
   Vector2 position;       // screen pixels
   Vector2 deltaPosition;  // since the previous frame
   TouchPhase phase = TouchPhase::Began;
+};
+
+static_assert(static_cast<int>(Key::Count) <= 32, "a frame keeps the keys in 32 bits");
+
+// Everything the devices said in one frame, as a recording keeps it.
+struct DeviceFrame {
+  uint32_t keys = 0;  // bit k = Key k held
+  PadState pad;
+  std::vector<Touch> touches;
+  bool touchSupported = false;
+  Vector2 pointer;
+  bool pointerHeld = false;
+  Vector3 acceleration{0, 0, -1};
+  bool accelerometer = false;
+  Vector2 screen{1280, 720};
 };
 
 class DeviceInput : public Service {
@@ -93,6 +109,13 @@ class DeviceInput : public Service {
   void SetScreenSize(Vector2 s) { screen_ = s; }
   void AppendText(const std::string& t) { text_ += t; }
   void ClearAll();
+
+  // This frame's state, and putting a recorded one in its place. Restoring
+  // the previous frame as well makes the Down and Up readings of the next
+  // frame follow the recording.
+  DeviceFrame Capture() const;
+  void Restore(const DeviceFrame& frame);
+  void RestorePrevious(const DeviceFrame& frame);
 
   static bool KeyFromName(const std::string& name, Key& out);
   // The key's name as KeyFromName reads it ("LeftShift"); "" for none.

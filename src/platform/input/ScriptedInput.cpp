@@ -1,5 +1,7 @@
 #include "platform/input/ScriptedInput.h"
 
+#include "platform/input/InputPlayer.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -189,6 +191,7 @@ void ScriptedInput::Apply(long long first, long long last, DeviceInput& d) {
 void ScriptedInput::PollPlatform() {
   DeviceInput* d = DeviceInput::Get();
   if (!d || gameKeyed_) return;
+  if (auto* player = Runtime::Current().Get<InputPlayer>(); player && player->playing()) return;
   // Runs before the clock counts the frame: this frame's number is one more.
   Runtime& rt = Runtime::Current();
   long long frame = rt.clock().frameCount() + 1;
@@ -205,6 +208,8 @@ void ScriptedInput::BeforePhysicsStep() {
   Runtime& rt = Runtime::Current();
   DeviceInput* d = DeviceInput::Get();
   if (!d || !rt.headless()) return;
+  // A replay drives the devices from its recording: the script stands aside.
+  if (auto* player = rt.Get<InputPlayer>(); player && player->playing()) return;
   // The step's moment in the script's own (real) time: its game time plus
   // the time the game clock has stood still so far.
   const Clock& clock = rt.clock();
