@@ -36,6 +36,7 @@ bool Engine::Setup(Runtime& runtime, const EngineOptions& options, std::string* 
     return false;
   };
   runtime.random().Seed(options.seed);
+  runtime.clock().setTargetFrameRate(options.fpsCap);
   runtime.Install(std::make_unique<Application>(!options.headless, options.dataFolder));
   if (!StorageModule::Install(runtime, options)) return fail("the settings database could not be opened");
   // Frame order: device state, then the window (its event pump feeds the

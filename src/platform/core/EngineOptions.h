@@ -13,6 +13,8 @@ struct EngineOptions {
   std::string screenshotPath;  // saved from the last rendered frame at exit
   std::string inputScript;     // --input FILE
   uint64_t seed = 1;
+  int fpsCap = 60;             // frames a second the window paces to; 0 = as fast as it draws
+  bool vsync = true;           // wait for the display's refresh at each swap, where the driver can
 };
 
 }  // namespace pl
