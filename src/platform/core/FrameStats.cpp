@@ -43,6 +43,8 @@ FrameStats::Summary FrameStats::Summarise() const {
       }
       ++count;
     }
+    // The last second counts when it is whole.
+    if (clock >= second - 1e-3 && (worst < 0 || count < worst)) worst = count;
     s.worstSecondFps = static_cast<double>(worst < 0 ? count : worst);
   }
   return s;

@@ -66,6 +66,7 @@ void RenderSystem::CollectVisible(const Camera& camera, std::vector<Renderer*>& 
 }
 
 void RenderSystem::RecordGui(const Vector2 corners[4], const Texture* texture, Color color, int depth) {
+  if (color.a <= 0.0f) return;  // a fully transparent quad changes no pixel
   GuiQuad q{{corners[0], corners[1], corners[2], corners[3]}, texture, color, depth, static_cast<int>(gui_.size())};
   gui_.push_back(q);
 }
@@ -116,16 +117,36 @@ void RenderSystem::Render() {
         add(&tm->mesh(), r->sharedMaterial().get(), r->transform().localToWorldMatrix(), b);
       }
     }
-    // Opaque grouped by material and mesh (so equal pairs draw as one
-    // instanced call); transparent far to near.
-    std::sort(opaque_.begin(), opaque_.end(), [](const DrawItem& a, const DrawItem& b) {
-      return a.material != b.material ? a.material < b.material : a.mesh < b.mesh;
-    });
+    SortOpaque(opaque_);
+    // Transparent far to near.
     std::stable_sort(transparent_.begin(), transparent_.end(),
                      [](const DrawItem& a, const DrawItem& b) { return a.distance > b.distance; });
     CameraPass pass{cam, &settings_, light, &opaque_, &transparent_, &particles_};
     backend_->DrawCamera(pass, stats_);
   }
+}
+
+void RenderSystem::SortOpaque(std::vector<DrawItem>& items) {
+  // Equal material and mesh pairs side by side (one instanced call each),
+  // then those runs near to far by their nearest item, so the depth test
+  // rejects hidden pixels before they are shaded.
+  std::sort(items.begin(), items.end(), [](const DrawItem& a, const DrawItem& b) {
+    if (a.material != b.material) return a.material < b.material;
+    if (a.mesh != b.mesh) return a.mesh < b.mesh;
+    return a.distance < b.distance;
+  });
+  runs_.clear();
+  for (size_t i = 0; i < items.size();) {
+    size_t j = i + 1;
+    while (j < items.size() && items[j].material == items[i].material && items[j].mesh == items[i].mesh) ++j;
+    runs_.push_back({items[i].distance, i, j});
+    i = j;
+  }
+  std::stable_sort(runs_.begin(), runs_.end(), [](const Run& a, const Run& b) { return a.nearest < b.nearest; });
+  sorted_.clear();
+  for (const Run& r : runs_) sorted_.insert(sorted_.end(), items.begin() + static_cast<long>(r.begin),
+                                            items.begin() + static_cast<long>(r.end));
+  items.swap(sorted_);
 }
 
 void RenderSystem::Present() {

@@ -79,6 +79,13 @@ class RenderSystem : public Service {
     int order;
   };
 
+  struct Run {
+    float nearest;
+    size_t begin, end;
+  };
+  // Opaque items in drawing order: instanced runs, near to far.
+  void SortOpaque(std::vector<DrawItem>& items);
+
   std::unique_ptr<RenderBackend> backend_;
   RenderSettings settings_;
   SpriteBatch canvas_;
@@ -91,7 +98,8 @@ class RenderSystem : public Service {
   RenderStats stats_;
   // Per-frame lists, kept to reuse their storage.
   std::vector<Camera*> sortedCameras_;
-  std::vector<DrawItem> opaque_, transparent_;
+  std::vector<DrawItem> opaque_, transparent_, sorted_;
+  std::vector<Run> runs_;
   std::vector<const ParticleSystem*> particles_;
   std::vector<MeshRenderer*> staticList_;
 };

@@ -17,7 +17,9 @@
 #include "platform/render/RenderBackend.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/gl/GlBackend.h"
+#include "platform/render/Texture.h"
 #include "platform/render/gl/GlMesh.h"
+#include "platform/render/gl/GlTexture.h"
 
 namespace {
 
@@ -160,6 +162,39 @@ TEST_F(GlRender, ParticlesDrawAsCameraFacingQuads) {
   Capture();
   EXPECT_GT(AtWorld({0, 0, 5}).g, 240);
   EXPECT_EQ(AtWorld({0, 0.8f, 5}).g, 0);  // outside the quad
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GlRender, PicturesFromTheResourcesFreeTheirCopyOnceUploaded) {
+  auto loaded = pl::Texture::Load("blob_shadow");
+  ASSERT_TRUE(loaded);
+  const std::vector<uint8_t> decoded = loaded->pixels();
+  auto made = pl::Texture::FromPixels(2, 2, nullptr);  // made in code: kept, its owner may change it
+  pl::GlTexture::Bind(*loaded, 0);
+  pl::GlTexture::Bind(*made, 0);
+  EXPECT_FALSE(loaded->hasPixelCopy());
+  EXPECT_TRUE(made->hasPixelCopy());
+  EXPECT_EQ(loaded->pixels(), decoded);  // decoded again when asked for
+}
+
+TEST_F(GlRender, SkyFillsOnlyWhatTheOpaquePassLeftAndTheFrameStartsBlack) {
+  Load(R"({"objects": [
+    {"name": "Env", "components": [{"type": "Environment", "skyTopColor": [0, 0, 1],
+      "skyHorizonColor": [0, 0, 1], "skyBottomColor": [0, 0, 1]}]},
+    {"name": "Cam", "position": [0, 0, -5], "components": [{"type": "Camera", "rect": [0, 0, 0.5, 1]}]},
+    {"name": "Wall", "components": [{"type": "MeshFilter", "shape": "box"},
+      {"type": "MeshRenderer", "material": {"shader": "unlit", "color": [0, 1, 0]}}]}
+  ]})");
+  Capture();
+  const Pixel wall = At(w_ * 0.25f, h_ * 0.5f), sky = At(4, h_ - 4.0f), outside = At(w_ * 0.75f, h_ * 0.5f);
+  EXPECT_GT(wall.g, 240);
+  EXPECT_EQ(wall.b, 0);
+  EXPECT_GT(sky.b, 240);
+  EXPECT_EQ(sky.g, 0);
+  EXPECT_EQ(outside.r + outside.g + outside.b, 0);  // no camera covers the right half
 }
 
 }  // namespace

@@ -117,4 +117,12 @@ TEST(SpriteBatch, MergesRunsOfTheSameTextureAndScissorInOrder) {
   EXPECT_EQ(b.vertices().size(), 16u);
 }
 
+TEST(SpriteBatch, FullyTransparentShapesAreNotDrawn) {
+  pl::SpriteBatch b;
+  b.DrawQuad({0, 0, 480, 320}, nullptr, pl::Color{0, 0, 0, 0});  // a finished fade
+  EXPECT_TRUE(b.empty());
+  b.DrawQuad({0, 0, 480, 320}, nullptr, pl::Color{0, 0, 0, 0.01f});
+  EXPECT_EQ(b.vertices().size(), 4u);
+}
+
 }  // namespace

@@ -31,6 +31,7 @@ class GlBackend : public RenderBackend {
   GlBackend() = default;
   bool Init(bool es, std::string* error);
   void DrawSky(const CameraPass& pass, const Matrix4x4& viewProj, RenderStats& stats);
+  void ClearScreen();
   void SetWorldUniforms(const CameraPass& pass, const Matrix4x4& viewProj);
   void DrawItems(const std::vector<DrawItem>& items, bool transparent, RenderStats& stats);
   void DrawParticles(const CameraPass& pass, const Matrix4x4& viewProj, RenderStats& stats);
@@ -73,6 +74,7 @@ class GlBackend : public RenderBackend {
   int blend_ = -2;
   int cull_ = -1;
   bool fogOn_ = false;
+  bool cleared_ = false;  // this frame's screen has been cleared or covered
 };
 
 }  // namespace pl

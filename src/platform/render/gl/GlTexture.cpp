@@ -50,6 +50,7 @@ void GlTexture::Upload(const Texture& t) {
   t.ClearDirty();
   if (t.mipmaps()) glGenerateMipmap(GL_TEXTURE_2D);
   version_ = t.version();
+  t.Uploaded();
 }
 
 void GlTexture::ApplySampling(const Texture& t) {
