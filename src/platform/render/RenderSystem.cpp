@@ -1,6 +1,7 @@
 #include "platform/render/RenderSystem.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Report.h"
@@ -8,6 +9,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/GUI.h"
 #include "platform/render/Light.h"
+#include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/StaticBatcher.h"
@@ -22,6 +24,13 @@ void Erase(std::vector<T*>& v, T* x) {
 template <class T>
 void AddOnce(std::vector<T*>& v, T* x) {
   if (std::find(v.begin(), v.end(), x) == v.end()) v.push_back(x);
+}
+// Distance from `p` to the nearest point of `b` (0 inside).
+float NearestDistance(const Bounds& b, Vector3 p) {
+  const Vector3 d = p - b.center;
+  const Vector3 out{std::max(std::abs(d.x) - b.extents.x, 0.0f), std::max(std::abs(d.y) - b.extents.y, 0.0f),
+                    std::max(std::abs(d.z) - b.extents.z, 0.0f)};
+  return out.magnitude();
 }
 bool IsStatic(const Renderer* r) {
   auto* m = dynamic_cast<const MeshRenderer*>(r);
@@ -59,10 +68,18 @@ void RenderSystem::Remove(Renderer* r) {
 }
 void RenderSystem::StaticsChanged() { statics_->MarkDirty(); }
 
+bool RenderSystem::FogHides(const Material* m, const Bounds& b, Vector3 eye) const {
+  return m && m->fog && settings_.fog && NearestDistance(b, eye) > settings_.FogHiddenDistance();
+}
+
 void RenderSystem::CollectVisible(const Camera& camera, std::vector<Renderer*>& out) const {
   out.clear();
-  for (Renderer* r : renderers_)
-    if (r->visible() && camera.Sees(r->gameObject().layer(), r->worldBounds())) out.push_back(r);
+  const Vector3 eye = camera.transform().position();
+  for (Renderer* r : renderers_) {
+    if (!r->visible()) continue;
+    const Bounds b = r->worldBounds();
+    if (camera.Sees(r->gameObject().layer(), b) && !FogHides(r->sharedMaterial().get(), b, eye)) out.push_back(r);
+  }
 }
 
 void RenderSystem::RecordGui(const Vector2 corners[4], const Texture* texture, Color color, int depth) {
@@ -99,6 +116,10 @@ void RenderSystem::Render() {
     particles_.clear();
     const Vector3 eye = cam->transform().position();
     auto add = [&](const Mesh* mesh, const Material* mat, const Matrix4x4& model, const Bounds& b) {
+      if (FogHides(mat, b, eye)) {
+        ++stats_.fogHidden;
+        return;
+      }
       const float d = (b.center - eye).magnitude();
       (mat->transparent() ? transparent_ : opaque_).push_back({mesh, mat, model, d});
     };
@@ -169,6 +190,8 @@ void RenderSystem::Present() {
 void RenderSystem::Report(ReportObject& out) {
   out.Set("drawCalls", stats_.drawCalls);
   out.Set("triangles", stats_.triangles);
+  out.Set("visibleRenderers", stats_.visibleRenderers);
+  out.Set("fogHidden", stats_.fogHidden);
 }
 
 }  // namespace pl

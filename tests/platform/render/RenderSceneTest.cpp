@@ -58,6 +58,36 @@ TEST(RenderCulling, CameraSeesItsLayersWithinTheirCullDistances) {
   EXPECT_EQ(std::count(seen.begin(), seen.end(), ahead), 1);
 }
 
+TEST(RenderCulling, SurfacesWhollyInsideTheFogAreLeftOut) {
+  struct Mode {
+    const char* fog;
+    float hiddenFrom;  // metres where the fog factor stops changing a pixel
+  };
+  for (const Mode& m : {Mode{R"("fogMode": "linear", "fogStartDistance": 20, "fogEndDistance": 100)", 100.0f},
+                        Mode{R"("fogMode": "exp", "fogDensity": 0.05)", 124.7f},
+                        Mode{R"("fogMode": "exp2", "fogDensity": 0.02)", 124.8f}}) {
+    SCOPED_TRACE(m.fog);
+    pltest::TestRuntime t;
+    auto at = [](const std::string& name, float nearest, const std::string& material = "") {
+      // A unit cube: its nearest face is half a metre before its centre.
+      return R"({"name": ")" + name + R"(", "position": [0, 0, )" + std::to_string(nearest + 0.5f) +
+             R"(], "components": [{"type": "MeshFilter", "shape": "box"}, {"type": "MeshRenderer")" + material + "}]}";
+    };
+    const std::string scene = R"({"objects": [
+      {"name": "Env", "components": [{"type": "Environment", "fog": true, )" + std::string(m.fog) + R"(}]},
+      {"name": "Cam", "components": [{"type": "Camera", "farClipPlane": 1000}]},)" +
+                              at("JustInside", m.hiddenFrom - 1) + "," + at("Beyond", m.hiddenFrom + 1) + "," +
+                              at("BeyondUnfogged", m.hiddenFrom + 1, R"(, "material": {"fog": false})") + "]}";
+    ASSERT_TRUE(t.Scene(scene));
+    t.Frames(1);
+    std::vector<pl::Renderer*> seen;
+    pl::RenderSystem::Get()->CollectVisible(*t.Find("Cam")->GetComponent<pl::Camera>(), seen);
+    std::set<std::string> names;
+    for (auto* r : seen) names.insert(r->gameObject().name);
+    EXPECT_EQ(names, (std::set<std::string>{"JustInside", "BeyondUnfogged"}));
+  }
+}
+
 TEST(RenderParticles, EmissionRateAndActivationDriveTheCount) {
   pltest::TestRuntime t;
   ASSERT_TRUE(t.Scene(R"({"objects": [{"name": "Spray", "components": [{"type": "ParticleSystem",
