@@ -15,7 +15,10 @@ std::map<std::string, std::weak_ptr<Texture>>& Cache() {
   static std::map<std::string, std::weak_ptr<Texture>> cache;
   return cache;
 }
+void (*gLoadHook)(const Texture&) = nullptr;
 }  // namespace
+
+void Texture::SetLoadHook(void (*hook)(const Texture&)) { gLoadHook = hook; }
 
 Texture::Texture(int width, int height, TextureFormat format, bool mipmaps)
     : width_(std::max(1, width)), height_(std::max(1, height)), format_(format), mipmaps_(mipmaps) {
@@ -47,6 +50,7 @@ std::shared_ptr<Texture> Texture::Load(const std::string& name) {
   t->name = name;
   t->freeOnUpload_ = true;
   cache[name] = t;
+  if (gLoadHook) gLoadHook(*t);
   return t;
 }
 

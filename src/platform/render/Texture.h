@@ -28,6 +28,10 @@ class Texture {
   // Rows top to bottom; `pixels` may be null (filled with zeros).
   static std::shared_ptr<Texture> FromPixels(int width, int height, const uint8_t* pixels,
                                              TextureFormat format = TextureFormat::RGBA8, bool mipmaps = true);
+  // Called on every picture Load() decodes (a window's renderer uploads it
+  // at once, so its CPU copy is gone before the next one is decoded); null
+  // for none.
+  static void SetLoadHook(void (*hook)(const Texture&));
   // A 1x1 white texture, what an untextured material samples.
   static const std::shared_ptr<Texture>& White();
 

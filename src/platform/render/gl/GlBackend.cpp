@@ -211,6 +211,15 @@ void GlBackend::DrawSky(const CameraPass& pass, const Matrix4x4& viewProj, Rende
   glDepthMask(GL_TRUE);
 }
 
+void GlBackend::ClearScreenTo(int width, int height, const Color& c) {
+  width_ = width;
+  height_ = height;
+  glDisable(GL_SCISSOR_TEST);
+  glViewport(0, 0, width, height);
+  glClearColor(c.r, c.g, c.b, 1);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
 void GlBackend::ClearScreen() {
   glDisable(GL_SCISSOR_TEST);
   glViewport(0, 0, width_, height_);

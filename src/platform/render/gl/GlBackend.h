@@ -26,6 +26,8 @@ class GlBackend : public RenderBackend {
   void DrawCamera(const CameraPass& pass, RenderStats& stats) override;
   void DrawSprites(const SpriteBatch& batch, RenderStats& stats) override;
   bool ReadPixels(std::vector<uint8_t>& rgba, int& width, int& height) override;
+  // Fills the whole screen with one colour (the frame shown while loading).
+  void ClearScreenTo(int width, int height, const Color& c);
 
  private:
   GlBackend() = default;
