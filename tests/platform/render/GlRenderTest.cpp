@@ -8,6 +8,7 @@
 #include "platform/app/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/Resources.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/SceneManager.h"
 #include "platform/render/Camera.h"
@@ -17,6 +18,7 @@
 #include "platform/render/RenderBackend.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/gl/GlBackend.h"
+#include "platform/render/ImageCodec.h"
 #include "platform/render/Texture.h"
 #include "platform/render/gl/GlMesh.h"
 #include "platform/render/gl/GlTexture.h"
@@ -168,16 +170,18 @@ TEST_F(GlRender, ParticlesDrawAsCameraFacingQuads) {
 
 namespace {
 
-TEST_F(GlRender, PicturesFromTheResourcesFreeTheirCopyOnceUploaded) {
+TEST_F(GlRender, PicturesFromTheResourcesGoToTheGpuAsTheyLoadAndFreeTheirCopy) {
   auto loaded = pl::Texture::Load("blob_shadow");
   ASSERT_TRUE(loaded);
-  const std::vector<uint8_t> decoded = loaded->pixels();
+  EXPECT_FALSE(loaded->hasPixelCopy());  // uploaded by the load itself
   auto made = pl::Texture::FromPixels(2, 2, nullptr);  // made in code: kept, its owner may change it
-  pl::GlTexture::Bind(*loaded, 0);
   pl::GlTexture::Bind(*made, 0);
-  EXPECT_FALSE(loaded->hasPixelCopy());
   EXPECT_TRUE(made->hasPixelCopy());
-  EXPECT_EQ(loaded->pixels(), decoded);  // decoded again when asked for
+  // Decoded again when asked for.
+  std::vector<uint8_t> file = *runtime_->resources().ReadBinary("textures/blob_shadow.png"), decoded;
+  int w = 0, h = 0;
+  ASSERT_TRUE(pl::ImageCodec::Decode(file, decoded, w, h, nullptr));
+  EXPECT_EQ(loaded->pixels(), decoded);
 }
 
 TEST_F(GlRender, SkyFillsOnlyWhatTheOpaquePassLeftAndTheFrameStartsBlack) {
