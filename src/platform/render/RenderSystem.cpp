@@ -34,7 +34,7 @@ float NearestDistance(const Bounds& b, Vector3 p) {
 }
 bool IsStatic(const Renderer* r) {
   auto* m = dynamic_cast<const MeshRenderer*>(r);
-  return m && m->isStatic;
+  return m && m->isStatic && !m->hasDrawBand();
 }
 }  // namespace
 
@@ -78,7 +78,9 @@ void RenderSystem::CollectVisible(const Camera& camera, std::vector<Renderer*>& 
   for (Renderer* r : renderers_) {
     if (!r->visible()) continue;
     const Bounds b = r->worldBounds();
-    if (camera.Sees(r->gameObject().layer(), b) && !FogHides(r->sharedMaterial().get(), b, eye)) out.push_back(r);
+    if (camera.Sees(r->gameObject().layer(), b) && r->InDrawBand((b.center - eye).magnitude()) &&
+        !FogHides(r->sharedMaterial().get(), b, eye))
+      out.push_back(r);
   }
 }
 
@@ -128,7 +130,7 @@ void RenderSystem::Render() {
     for (Renderer* r : renderers_) {
       if (!r->visible() || IsStatic(r)) continue;
       const Bounds b = r->worldBounds();
-      if (!cam->Sees(r->gameObject().layer(), b)) continue;
+      if (!cam->Sees(r->gameObject().layer(), b) || !r->InDrawBand((b.center - eye).magnitude())) continue;
       ++stats_.visibleRenderers;
       if (auto* ps = dynamic_cast<const ParticleSystem*>(r)) {
         particles_.push_back(ps);

@@ -88,6 +88,24 @@ TEST(RenderCulling, SurfacesWhollyInsideTheFogAreLeftOut) {
   }
 }
 
+TEST(RenderCulling, RenderersShowOnlyWithinTheirDrawBand) {
+  pltest::TestRuntime t;
+  auto at = [](const std::string& name, float z, const std::string& band) {
+    return R"({"name": ")" + name + R"(", "position": [0, 0, )" + std::to_string(z) +
+           R"(], "components": [{"type": "MeshFilter", "shape": "box"}, {"type": "MeshRenderer", )" + band + "}]}";
+  };
+  const std::string detailed = R"("drawUntil": 60)", billboard = R"("drawFrom": 60, "static": true)";
+  ASSERT_TRUE(t.Scene(R"({"objects": [{"name": "Cam", "components": [{"type": "Camera", "farClipPlane": 500}]},)" +
+                      at("DetailedNear", 30, detailed) + "," + at("DetailedFar", 80, detailed) + "," +
+                      at("BillboardNear", 30, billboard) + "," + at("BillboardFar", 80, billboard) + "]}"));
+  t.Frames(1);
+  std::vector<pl::Renderer*> seen;
+  pl::RenderSystem::Get()->CollectVisible(*t.Find("Cam")->GetComponent<pl::Camera>(), seen);
+  std::set<std::string> names;
+  for (auto* r : seen) names.insert(r->gameObject().name);
+  EXPECT_EQ(names, (std::set<std::string>{"DetailedNear", "BillboardFar"}));
+}
+
 TEST(RenderParticles, EmissionRateAndActivationDriveTheCount) {
   pltest::TestRuntime t;
   ASSERT_TRUE(t.Scene(R"({"objects": [{"name": "Spray", "components": [{"type": "ParticleSystem",
