@@ -19,7 +19,7 @@ With --shots DIR it also saves, for five courses of different themes, our
 view and the peer's (960x540 PNG).
 
 Needs root for the one-time install of the peer and the X tools
-(apt-get install extremetuxracer xdotool x11-apps imagemagick xvfb).
+(apt-get install extremetuxracer xdotool x11-apps imagemagick pngquant xvfb).
 """
 import argparse
 import ctypes
@@ -41,7 +41,7 @@ ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)
 
 # Our scenes and the peer's practice courses with a matching light, by theme.
 THEMES = [
-    # (name, our scene, peer course steps down the list, peer light button)
+    # (name, our scene, peer course steps down the list, peer light: 0 sunny, 1 cloudy, 2 evening, 3 night)
     ("alpine", "mission01", 0, 0),
     ("forest", "mission02", 2, 0),
     ("dusk", "mission03", 4, 2),
@@ -52,11 +52,11 @@ THEMES = [
 # The peer's menus, in screen pixels at 1280x720.
 PEER_RACE_BUTTON = (776, 632)
 PEER_COURSE_DOWN = (876, 298)
-PEER_LIGHT_BUTTONS = [(548, 340), (594, 340), (640, 340), (684, 340)]
+PEER_LIGHT_BUTTON = (548, 340)  # each click: sunny, cloudy, evening, night
 
 
 def ensure_tools():
-    need = [p for p in (PEER, "/usr/bin/xdotool", "/usr/bin/xwd", "/usr/bin/convert", "/usr/bin/Xvfb")
+    need = [p for p in (PEER, "/usr/bin/xdotool", "/usr/bin/xwd", "/usr/bin/convert", "/usr/bin/pngquant", "/usr/bin/Xvfb")
             if not os.path.exists(p)]
     if not need:
         return
@@ -64,7 +64,8 @@ def ensure_tools():
         sys.exit("missing %s: run as root once so the comparison can install them" % ", ".join(need))
     env = dict(os.environ, DEBIAN_FRONTEND="noninteractive")
     subprocess.run(["apt-get", "update", "-q"], check=True, env=env, stdout=subprocess.DEVNULL)
-    subprocess.run(["apt-get", "install", "-y", "-q", "extremetuxracer", "xdotool", "x11-apps", "imagemagick", "xvfb"],
+    subprocess.run(["apt-get", "install", "-y", "-q", "extremetuxracer", "xdotool", "x11-apps", "imagemagick", "pngquant",
+                    "xvfb"],
                    check=True, env=env, stdout=subprocess.DEVNULL)
 
 
@@ -120,9 +121,15 @@ class Screen:
         return False
 
     def shot(self, path):
+        """The screen at 960x540, quantised to stay near 200 KB."""
         xwd = subprocess.run(["xwd", "-root", "-silent", "-display", self.display], capture_output=True, check=True)
-        subprocess.run(["convert", "xwd:-", "-resize", "960x540", "-strip", "PNG8:" + path], input=xwd.stdout,
-                       check=True)
+        full = path + ".full.png"
+        subprocess.run(["convert", "xwd:-", "-resize", "960x540", "-strip", full], input=xwd.stdout, check=True)
+        for quality in ("70-95", "40-70"):
+            subprocess.run(["pngquant", "--quality", quality, "--speed", "3", "-f", "-o", path, full], check=False)
+            if os.path.exists(path) and os.path.getsize(path) <= 250 * 1024:
+                break
+        os.remove(full)
 
     def keys(self, *keys, pause=0.6):
         for k in keys:
@@ -280,7 +287,8 @@ def run_peer(screen, options, cpus, cap, seconds, theme=None, shot=None):
     if theme:
         for _ in range(theme[2]):
             screen.click(*PEER_COURSE_DOWN, pause=0.3)
-        screen.click(*PEER_LIGHT_BUTTONS[theme[3]], pause=0.3)
+        for _ in range(theme[3]):
+            screen.click(*PEER_LIGHT_BUTTON, pause=0.3)
     screen.click(*PEER_RACE_BUTTON)
     ride_from = time.monotonic() - t0 + 3.0  # the course loads, the start animation plays
     return r.measure(proc, t0, ride_from, seconds, shot)
@@ -315,6 +323,7 @@ def main():
     ap.add_argument("--two-cpus", default="0,1", help="CPUs of the 2-CPU case")
     ap.add_argument("--shots", help="also save our view and the peer's for five themes into this folder")
     ap.add_argument("--json", help="write the figures to this file")
+    ap.add_argument("--only-shots", action="store_true", help="take the pictures of --shots, measure nothing")
     args = ap.parse_args()
     ensure_tools()
     screen = Screen()
@@ -329,14 +338,15 @@ def main():
                     time.sleep(0.5)
 
         game = os.path.abspath(args.game)
-        for key, cpus, cap in (("all", None, 0), ("two", args.two_cpus, 0), ("cap60", None, 60)):
+        for key, cpus, cap in () if args.only_shots else (("all", None, 0), ("two", args.two_cpus, 0), ("cap60", None, 60)):
             both(key, lambda: run_ours(screen, game, args.scene, cpus, cap, args.seconds),
                  lambda: run_peer(screen, options, cpus, cap, args.seconds))
         data = tempfile.mkdtemp(prefix="powderline-")
         env = dict(os.environ, DISPLAY=screen.display, vblank_mode="0", ALSOFT_DRIVERS="null")
         options.write(60)
-        both("first", lambda: first_frame(screen, [game, "--data-dir", data], env),
-             lambda: first_frame(screen, [PEER], env))
+        if not args.only_shots:
+            both("first", lambda: first_frame(screen, [game, "--data-dir", data], env),
+                 lambda: first_frame(screen, [PEER], env))
         if args.shots:
             os.makedirs(args.shots, exist_ok=True)
             for theme in THEMES:
@@ -345,6 +355,8 @@ def main():
     finally:
         options.restore()
         screen.close()
+    if args.only_shots:
+        return
 
     def fig(key, who, name):
         return median([r[name] if isinstance(r, dict) else None for r in results[key][who]])
