@@ -81,10 +81,15 @@ void main() {
 )";
 
 const char* const GlShaders::kSkyVertex = R"(
-out vec2 vNdc;
+uniform mat4 uInvViewProj;
+uniform vec3 uEye;
+out vec3 vDir;
 void main() {
   vec2 p = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
-  vNdc = p;
+  // The triangle's corners on the far plane, in the world: interpolated
+  // across the screen they give each pixel's view direction exactly.
+  vec4 far = uInvViewProj * vec4(p, 1.0, 1.0);
+  vDir = far.xyz / far.w - uEye;
   // On the far plane: drawn after the opaque pass, the depth test leaves it
   // only the pixels nothing else covered.
   gl_Position = vec4(p, 1.0, 1.0);
@@ -92,19 +97,16 @@ void main() {
 )";
 
 const char* const GlShaders::kSkyFragment = R"(
-uniform mat4 uInvViewProj;
-uniform vec3 uEye;
 uniform vec3 uTop;
 uniform vec3 uHorizon;
 uniform vec3 uBottom;
 uniform vec4 uFogSky;  // fog colour, on (0/1)
 uniform sampler2D uPanorama;
 uniform float uPanoramaHeight;  // 0 = none
-in vec2 vNdc;
+in vec3 vDir;
 layout(location = 0) out vec4 outColor;
 void main() {
-  vec4 far = uInvViewProj * vec4(vNdc, 1.0, 1.0);
-  vec3 dir = normalize(far.xyz / far.w - uEye);
+  vec3 dir = normalize(vDir);
   float e = dir.y;
   vec3 c = e >= 0.0 ? mix(uHorizon, uTop, pow(clamp(e, 0.0, 1.0), 0.6))
                     : mix(uHorizon, uBottom, clamp(-e * 4.0, 0.0, 1.0));
