@@ -42,6 +42,14 @@ std::vector<CommandOption> BuildTable() {
        [](O& o, S) { return o.engine.headless = true, std::string(); }},
       {"--frames", "N", "0, no limit", "Stop after N frames",
        [](O& o, S v) { return ReadNumber<long long>(v, 0, 1LL << 40, &o.frames); }},
+      {"--benchmark", "[SCENE]", "off; SCENE mission01",
+       "Ride a scripted minute of SCENE uncapped in a window and print frames, mean fps, median, 1% low, worst second "
+       "and peak memory",
+       [](O& o, S v) {
+         o.benchmark = true;
+         if (!v.empty()) o.benchmarkScene = v;
+         return std::string();
+       }},
       {"--fps", "N", "60", "Headless frame rate: each frame lasts 1/N s of game time; the ride scores the same at any rate",
        [](O& o, S v) { return ReadNumber<int>(v, 1, 1000, &o.engine.headlessFps); }},
       {"--scene", "NAME", "the title", "Go to scene NAME instead of the title (development aid)",
@@ -125,8 +133,14 @@ bool CommandLine::Parse(const std::vector<std::string>& args, LaunchOptions* out
     if (opt->value.empty()) {
       if (inlineValue) return fail(name + " takes no value");
     } else if (!inlineValue) {
-      if (i + 1 >= args.size()) return fail(name + " needs a value: " + Usage(*opt));
-      value = args[++i];
+      // A value in brackets may be left out: the next word is taken only
+      // when it is not another option.
+      const bool optional = opt->value.front() == '[';
+      if (i + 1 < args.size() && !(optional && args[i + 1].rfind("--", 0) == 0)) {
+        value = args[++i];
+      } else if (!optional) {
+        return fail(name + " needs a value: " + Usage(*opt));
+      }
     }
     if (std::string e = opt->apply(*out, value); !e.empty()) return fail(name + ": " + e);
   }

@@ -19,6 +19,8 @@ struct LaunchOptions {
   long long frames = 0;  // 0 = until the player quits
   std::string scene;
   std::string report;
+  bool benchmark = false;                   // --benchmark [SCENE]
+  std::string benchmarkScene = "mission01";
   bool help = false;
   bool version = false;
 };
