@@ -21,6 +21,7 @@
 
 #include "course/CourseGenerator.h"
 #include "course/CourseMeshes.h"
+#include "game/BenchmarkRide.h"
 #include "game/GameControl.h"
 #include "app/GameModule.h"
 #include "platform/app/Engine.h"
@@ -31,30 +32,18 @@
 
 namespace {
 
-// The controller's fields without its start-up sequence or clock: the ride
-// simply runs.
-class RidingControl : public powderline::GameControl {
- public:
-  void Awake() override {}
-  void Start() override {}
-  void Update() override {}
-};
-
 struct Game {
   explicit Game(bool headless) : runtime(pl::Runtime::Options{headless, 1}) {
     pl::Log::SetSink([](std::string_view) {});
     pl::EngineOptions opt;
     opt.headless = headless;
+    opt.fpsCap = 0;  // windowed frames measure their own work, not the pacing
+    opt.vsync = false;
     std::string error;
     ok = pl::Engine::Setup(runtime, opt, &error);
     powderline::GameModule::Register(runtime.registry());
     runtime.scenes().LoadBuildList();
-    pl::GameObject* obj = runtime.world().CreateObject("GameControl");
-    auto* gc = obj->AddComponent<RidingControl>();
-    gc->status = 1;
-    gc->clock = true;
-    gc->steerOnly = false;
-    pl::DontDestroyOnLoad(obj);
+    powderline::BenchmarkRide::AddController(runtime);
   }
   ~Game() { pl::Log::SetSink(nullptr); }
   bool Load() { return runtime.scenes().LoadSceneNow("mission01"); }
@@ -98,8 +87,8 @@ void BM_CourseFrameWindowed(benchmark::State& state) {
   Game game(false);
   if (!game.ok || !game.Load()) return state.SkipWithError("no window or no scene");
   for (int i = 0; i < 240; ++i) game.runtime.RunFrame();
-  // Frames pace themselves to 60 a second in a window; the clock is
-  // replaced so each frame is measured by its own work.
+  // Uncapped: each frame is measured by its own work; the game clock steps
+  // 1/60 s a frame so the ride is the same however fast it draws.
   game.runtime.SetRealTimeSource([] { return 1.0 / 60.0; });
   pl::RenderSystem* render = pl::RenderSystem::Get();
   double draws = 0, triangles = 0;

@@ -7,6 +7,7 @@
 #include "localisation/LocalisationTypes.h"
 #include "persistence/PersistenceTypes.h"
 #include "promo/PromoTypes.h"
+#include "replay/ReplayTypes.h"
 #include "rider/RiderTypes.h"
 #include "services/ServiceTypes.h"
 #include "ui/ScreenTypes.h"
@@ -24,6 +25,7 @@ void GameModule::Register(pl::ComponentRegistry& r) {
   ScreenTypes::Register(r);
   PromoTypes::Register(r);
   ServiceTypes::Register(r);
+  ReplayTypes::Register(r);
 }
 
 }  // namespace powderline

@@ -1,14 +1,23 @@
 #include "cameras/ChaseCamera.h"
 
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
 #include "game/GameControl.h"
+#include "game/MissionRider.h"
 #include "game/NamedComponents.h"
+#include "game/RiderActions.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Report.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/SceneData.h"
 #include "platform/core/Screen.h"
 #include "platform/input/DeviceInput.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Physics.h"
 #include "platform/render/Camera.h"
 #include "game/MissionStatus.h"
 
@@ -17,6 +26,15 @@ namespace powderline {
 namespace {
 constexpr float kStoppedStep = 0.0333f;  // the frame step moveCamera uses while time is stopped
 constexpr int kFarLayer = 14;            // drawn out to 1500 units on a 480-wide screen
+constexpr int kRiderLayer = 9;
+
+// Whether a hit blocks the view: solid scenery and trees, not the rider,
+// pickups or the loop's trigger volumes.
+bool BlocksView(const pl::RaycastHit& hit) {
+  if (!hit.gameObject || hit.gameObject->layer() == kRiderLayer) return false;
+  if (hit.collider && hit.collider->isTrigger()) return hit.gameObject->name.find("Tree") != std::string::npos;
+  return true;
+}
 }  // namespace
 
 void ChaseCamera::Configure(pl::ComponentData& d) {
@@ -32,6 +50,17 @@ void ChaseCamera::Configure(pl::ComponentData& d) {
 }
 
 void ChaseCamera::Start() {
+  pl::Ref<ChaseCamera> self(this);
+  pl::Runtime::Current().AddReportProvider("camera", this, [self](pl::ReportObject& o) {
+    ChaseCamera* c = self.get();
+    if (!c) return;
+    pl::Vector3 p = c->transform().position();
+    o.Set("position", p);
+    pl::GameObject* t = c->target.get();
+    o.Set("distanceToRider", t ? pl::Vector3::Distance(p, t->transform().position()) : 0.0f);
+    o.Set("between", c->blockedBy_);
+  });
+  OnMessage("Shake", [this](const pl::Message& m) { Shake(m.asFloat()); });
   gameControl = GameControl::Find();
   myAudioSource = gameObject().GetComponent<pl::AudioSource>();
   myBoarder = NamedComponents::Find("Boarder");
@@ -65,7 +94,52 @@ void ChaseCamera::FixedUpdate() {
   float step = 0.75f * d - distance;
   if (step < 0.0f) step = 0.0f;
   me.Translate(me.forward() * (step * pl::Time::fixedDeltaTime() * 10.0f), pl::Space::World);
+  // In the air the camera backs off a little along its line of sight.
+  float dt = pl::Time::fixedDeltaTime();
+  float wantAir = RiderAirborne() ? 1.0f : 0.0f;
+  float before = airBlend_;
+  airBlend_ = pl::Mathf::MoveTowards(airBlend_, wantAir, dt * 2.0f);
+  if (airBlend_ != before) me.Translate(me.forward() * (-(airBlend_ - before) * kAirPullBack), pl::Space::World);
+  KeepClear(aim);
   me.LookAt(aim);
+  if (shakeLeft_ > 0) {
+    shakeLeft_ = std::max(0.0f, shakeLeft_ - dt);
+    float k = shakeStrength_ * shakeLeft_ / kShakeSeconds;
+    // A fixed pattern, so a ride looks the same every time it is run.
+    float phase = shakeLeft_ * 90.0f;
+    me.Translate(pl::Vector3{std::sin(phase) * k, std::cos(phase * 1.3f) * k, 0}, pl::Space::Self);
+  }
+}
+
+void ChaseCamera::KeepClear(pl::Vector3 aim) {
+  pl::Transform& me = transform();
+  pl::Vector3 to = me.position() - aim;
+  float want = to.magnitude();
+  blockedBy_.clear();
+  if (want < 1e-4f) return;
+  pl::Vector3 dir = to / want;
+  const pl::RaycastHit* nearest = nullptr;
+  std::vector<pl::RaycastHit> hits = pl::Physics::RaycastAll(aim, dir, want + kClearance);
+  for (const pl::RaycastHit& h : hits)
+    if (BlocksView(h) && (!nearest || h.distance < nearest->distance)) nearest = &h;
+  if (!nearest) return;
+  blockedBy_ = nearest->gameObject->name;
+  float keep = std::max(0.3f, nearest->distance - kClearance);
+  if (keep < want) me.setPosition(aim + dir * keep);
+}
+
+bool ChaseCamera::RiderAirborne() const {
+  const auto* rider = dynamic_cast<const MissionRider*>(myBoarder.get());
+  return rider && RiderActions::Airborne(rider->riderAction());
+}
+
+void ChaseCamera::Shake(float strength) {
+  shakeStrength_ = strength;
+  shakeLeft_ = kShakeSeconds;
+}
+
+void ChaseCamera::OnDestroy() {
+  if (auto* rt = pl::Runtime::TryCurrent()) rt->RemoveReportProviders(this);
 }
 
 void ChaseCamera::LateUpdate() {

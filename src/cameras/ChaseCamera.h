@@ -7,11 +7,17 @@
 //    behind the rider along the rider's heading;
 //  - time stopped, any other menu (briefing, hint, pause, extra-time offer):
 //    after every frame it orbits the rider, 1 degree a frame.
+// While riding, the camera never stays inside scenery: a ray from the look
+// point to the camera stops it just short of the first solid thing or tree
+// between them. In the air it stands back a little further, so spins and
+// flips show; a landing or a wipeout gives it a short shake.
 // At start it silences the listener (the countdown raises it again), starts
 // the course music on its own audio source unless music is off, sets a 70
 // degree lens and its own follow values (distance 2, height 1).
 //
 // Angles are degrees, distances world units.
+#include <string>
+
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 #include "platform/core/Object.h"
@@ -47,12 +53,25 @@ class ChaseCamera : public pl::Component {
   void AlignCamera();
   void LateUpdate() override;
   void FixedUpdate() override;
+  void OnDestroy() override;
   void moveCamera(float wantedRotationAngle, float myDistance, float myRotDamping, float myLookUpOffset,
                   float myHeight, float myHeightDamping);
 
   void Configure(pl::ComponentData& d) override;
 
   float swipeHeight() const { return mySwipeHeight; }
+  // Starts a short shake of the view (a landing, a wipeout), `strength` world units at most.
+  void Shake(float strength);
+  // What stood between the look point and the wanted camera point at the
+  // last step ("" when nothing did).
+  const std::string& blockedBy() const { return blockedBy_; }
+
+  // Extra distance kept while the rider is in the air, world units.
+  static constexpr float kAirPullBack = 1.5f;
+  // How far in front of what blocks the view the camera stops, world units.
+  static constexpr float kClearance = 0.4f;
+  // The shake dies away over this many seconds.
+  static constexpr float kShakeSeconds = 0.3f;
   bool swiping() const { return swipeOn; }
 
  private:
@@ -63,6 +82,11 @@ class ChaseCamera : public pl::Component {
   pl::Ref<pl::AudioSource> myAudioSource;
   float mySwipeHeight = 0;  // vertical swipe distance summed over every swipe step
   bool swipeOn = false;
+  void KeepClear(pl::Vector3 aim);
+  bool RiderAirborne() const;
+  std::string blockedBy_;
+  float airBlend_ = 0;  // 0 on the ground .. 1 in the air
+  float shakeStrength_ = 0, shakeLeft_ = 0;
 };
 
 }  // namespace powderline

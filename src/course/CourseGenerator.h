@@ -20,6 +20,7 @@
 
 #include "course/CourseLayout.h"
 #include "course/CourseSettings.h"
+#include "game/CourseBounds.h"
 #include "platform/core/Component.h"
 
 namespace pl {
@@ -31,7 +32,7 @@ namespace powderline {
 
 struct CourseLight;
 
-class CourseGenerator : public pl::Component {
+class CourseGenerator : public pl::Component, public CourseBounds {
  public:
   CourseSettings settings;
 
@@ -44,6 +45,7 @@ class CourseGenerator : public pl::Component {
   void Awake() override;
 
   const CourseLayout& layout() const { return layout_; }
+  float rideableHalfWidth() const override { return settings.width * 0.5f; }
   // Objects made, draw meshes included (for the report and benchmarks).
   int objectCount() const { return objects_; }
   int drawnMeshes() const { return drawn_; }

@@ -1,5 +1,6 @@
 #include "course/HintCrate.h"
 
+#include "course/Pickup.h"
 #include "game/GameControl.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
@@ -26,17 +27,21 @@ void HintCrate::Start() {
 void HintCrate::Raise(float dy) { transform().setPosition(transform().position() + pl::Vector3{0, dy, 0}); }
 
 void HintCrate::Update() {
-  --pickupCount;
+  const int before = pickupCount;
+  pickupCount -= pl::Time::ticks();
   if (pickupCount > 0) return;
-  if (pickupCount == 0 && ready == 0) {
+  if (before > 0 && ready == 0) {
     ready = 1;
     if (hide) Raise(kHideDepth);
   }
   if (spinVector != pl::Vector3::zero()) transform().Rotate(spinVector * pl::Time::deltaTime(), pl::Space::Self);
   pl::GameObject* player = myPlayer.get();
   if (!player) return;
-  if (pl::Vector3::Distance(transform().position(), player->transform().position()) >= static_cast<float>(pickupDist))
-    return;
+  pl::Vector3 now = player->transform().position();
+  pl::Vector3 from = riderSeen ? lastRiderPosition : now;
+  lastRiderPosition = now;
+  riderSeen = true;
+  if (Pickup::DistanceToPath(transform().position(), from, now) >= static_cast<float>(pickupDist)) return;
   if (auto* source = gameObject().GetComponent<pl::AudioSource>(); source && audioPickup)
     source->PlayOneShot(audioPickup);
   if (GameControl* gc = gameControl.get()) {

@@ -27,7 +27,7 @@ class HintCrate : public pl::Component {
   std::shared_ptr<pl::AudioClip> audioPickup;  // played on its own audio source
   bool hide = true;
 
-  static constexpr int kRearmFrames = 200;
+  static constexpr int kRearmFrames = 200;  // sixtieths of a second
   static constexpr float kHideDepth = 2000;
 
   void Configure(pl::ComponentData& d) override;
@@ -43,7 +43,9 @@ class HintCrate : public pl::Component {
   pl::Ref<GameControl> gameControl;
   pl::Ref<pl::GameObject> myPlayer;
   int ready = 1;  // 1 in place, 0 hidden and waiting
-  int pickupCount = 0;
+  int pickupCount = 0;  // sixtieths of a second of game time
+  pl::Vector3 lastRiderPosition;
+  bool riderSeen = false;
 };
 
 }  // namespace powderline

@@ -51,9 +51,12 @@ void Pickup::Raise(float dy) {
 
 void Pickup::Update() {
   GameControl* gc = gameControl.get();
-  --pickupCount;
+  const int ticks = pl::Time::ticks();
+  const int before = pickupCount;
+  pickupCount -= ticks;
+  myCounter += ticks;
 
-  if (letter && ++myCounter >= kLetterRefreshFrames) {
+  if (letter && myCounter >= kLetterRefreshFrames) {
     myCounter = 0;
     int i = gc ? gc->missionPickups : 0;
     const std::string word = gc ? gc->missionWord : std::string();
@@ -66,7 +69,7 @@ void Pickup::Update() {
   }
 
   if (status == 2) {
-    if (pickupCount == 0) {
+    if (before > 0 && pickupCount <= 0) {
       Rearm();
     } else if (pickupCount > 0 && rotateToGround) {
       if (pl::Quaternion::Angle(transform().rotation(), origRotation) <= 90.0f)
@@ -79,7 +82,23 @@ void Pickup::Update() {
   if (pickupDist == 0.0f) return;
   if (faceCamera) FaceCamera::TurnHeading(transform(), origEulerAngles);
   pl::GameObject* player = myPlayer.get();
-  if (player && pl::Vector3::Distance(transform().position(), player->transform().position()) < pickupDist) Collect();
+  if (!player) return;
+  // Measured to the path ridden since the last frame, so a fast rider at a
+  // low frame rate cannot pass through the reach between two frames.
+  pl::Vector3 now = player->transform().position();
+  pl::Vector3 from = riderSeen ? lastRiderPosition : now;
+  lastRiderPosition = now;
+  riderSeen = true;
+  if (DistanceToPath(transform().position(), from, now) < pickupDist) Collect();
+}
+
+float Pickup::DistanceToPath(pl::Vector3 p, pl::Vector3 a, pl::Vector3 b) {
+  pl::Vector3 ab = b - a;
+  float len2 = ab.sqrMagnitude();
+  // A jump of a loop shift or a reset is no path.
+  if (len2 < 1e-8f || len2 > 100.0f) return pl::Vector3::Distance(p, b);
+  float t = pl::Mathf::Clamp(pl::Vector3::Dot(p - a, ab) / len2, 0.0f, 1.0f);
+  return pl::Vector3::Distance(p, a + ab * t);
 }
 
 void Pickup::Rearm() {

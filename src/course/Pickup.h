@@ -41,11 +41,13 @@ class Pickup : public pl::Component {
   bool faceCamera = false;      // heading follows the main camera
 
   static constexpr float kHideDepth = 2000;  // world units below its place while hidden
-  static constexpr int kRecheckFrames = 50;
+  static constexpr int kRecheckFrames = 50;  // sixtieths of a second
   static constexpr float kRearmHeight = 30;  // rider height difference that re-arms it
-  static constexpr int kLetterRefreshFrames = 10;
+  static constexpr int kLetterRefreshFrames = 10;  // sixtieths of a second
 
   void Collect();
+  // Distance from p to the segment a-b (to b alone when the two are over 10 apart).
+  static float DistanceToPath(pl::Vector3 p, pl::Vector3 a, pl::Vector3 b);
 
   void Configure(pl::ComponentData& d) override;
   void Awake() override;
@@ -64,9 +66,11 @@ class Pickup : public pl::Component {
   pl::Ref<GameControl> gameControl;
   pl::Ref<pl::GameObject> myPlayer;
   pl::Ref<pl::TextMesh> myTextMesh;
-  int pickupCount = 0;  // frame countdown, decremented every frame in every state
+  int pickupCount = 0;  // countdown in sixtieths of a second of game time, in every state
   bool letter = false;
-  int myCounter = 0;  // frames since the last letter refresh
+  int myCounter = 0;  // sixtieths of a second since the last letter refresh
+  pl::Vector3 lastRiderPosition;  // the rider's position the frame before
+  bool riderSeen = false;
   int status = 1;
   pl::Quaternion origRotation;
   pl::Vector3 origEulerAngles;

@@ -77,7 +77,7 @@ class GameControl : public pl::Component, public SlotProgress {
   std::string hintMessage;
   std::string bonusGrab;
   std::string missionWord = "POWDER";
-  int hintCounter = 0;  // frames left to show hintMessage
+  int hintCounter = 0;  // sixtieths of a second left to show hintMessage
   int bonusStartMultiplier = 1;
   int totalScore = 0;
   int totalStars = 0;

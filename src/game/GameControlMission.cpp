@@ -14,6 +14,7 @@
 #include "game/MissionControl.h"
 #include "game/NamedComponents.h"
 #include "game/ScreenFader.h"
+#include "game/RiderActions.h"
 #include "game/TextFormat.h"
 #include "persistence/SettingsKeys.h"
 #include "platform/app/Application.h"
@@ -134,13 +135,13 @@ void GameControl::Update() {
       DoAction("Pause");
     }
   }
-  if (hintCounter > INT_MIN) --hintCounter;
+  if (hintCounter > INT_MIN + 1000) hintCounter -= Time::ticks();
   if (status == MissionStatus::ended) endCounter += dt;
 
   if (clock && gameClock == 0 && status == MissionStatus::riding) {
     // A run that times out in the air or on a rail is judged on landing.
     std::string action = RiderAction();
-    if (action != "inair" && action != "grab" && action != "grind") JudgeEnd();
+    if (!RiderActions::Airborne(action) && action != RiderActions::kGrind) JudgeEnd();
   }
 }
 

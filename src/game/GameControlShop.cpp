@@ -105,7 +105,7 @@ void GameControl::initGrabs() {
   }
 }
 
-void GameControl::showHint() { hintCounter = 120; }  // 2 s at 60 frames per second
+void GameControl::showHint() { hintCounter = 120; }  // 2 s
 
 void GameControl::resetAll() {
   if (GamePrefs* prefs = pl::FindObjectOfType<GamePrefs>()) prefs->ResetPrefs();

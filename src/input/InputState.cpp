@@ -89,6 +89,8 @@ void InputState::OnDestroy() {
 
 void InputState::Update() { Poll(); }
 
+void InputState::FixedUpdate() { Poll(); }
+
 void InputState::Poll() {
   using pl::Key;
   pl::DeviceInput* dev = pl::DeviceInput::Get();

@@ -3,7 +3,8 @@
 // the on-screen touch controls and device tilt folded into class-wide button
 // flags (true while held, never latched) and four stick axes.
 //
-// Input pass, once per frame in the live instance's Update:
+// Input pass, once per frame in the live instance's Update, and again before
+// each physics step (FixedUpdate) for the rider, which rides on the step:
 //  1. the pad service's active device (a null device when none is connected);
 //  2. every flag afresh from its keys and pad control;
 //  3. left stick to leftJoyX / leftJoyY; 4. the arrow pads force leftJoyX to
@@ -84,6 +85,9 @@ class InputState : public pl::Component {
   void Configure(pl::ComponentData& d) override;
   void Awake() override;
   void Update() override;
+  // Headless scripted input sets the controls afresh for each physics step;
+  // the rider, which rides on the step, reads them here.
+  void FixedUpdate() override;
   void OnDestroy() override;
 
   // The input pass (what Update runs).

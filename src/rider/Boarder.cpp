@@ -2,7 +2,10 @@
 // loop, the fall reset, obstacles, the wipeout, facing and the board sound.
 #include "rider/Boarder.h"
 
+#include "game/CourseBounds.h"
 #include "game/GameControl.h"
+#include "game/NamedComponents.h"
+#include "game/RiderActions.h"
 #include "input/InputState.h"
 #include "localisation/Translator.h"
 #include "platform/audio/AudioClip.h"
@@ -34,6 +37,10 @@ void Boarder::Configure(pl::ComponentData& d) {
   d.Read("forwardForce", forwardForce);
   d.Read("turnForce", turnForce);
   d.Read("maxVelocity", maxVelocity);
+  d.Read("guardRamp", guardRamp);
+  d.Read("guardAccel", guardAccel);
+  d.Read("guardDamping", guardDamping);
+  tuning.Read(d);
   soundBoard = pl::AudioClip::Read(d, "soundBoard");
   soundWipeout = pl::AudioClip::Read(d, "soundWipeout");
   soundLand = pl::AudioClip::Read(d, "soundLand");
@@ -48,26 +55,18 @@ void Boarder::Configure(pl::ComponentData& d) {
 void Boarder::Awake() {
   rigidbody_ = GetComponent<pl::Rigidbody>();
   audio_ = GetComponent<pl::AudioSource>();
-  pl::GameObject* rampA = pl::GameObject::Find("RampA");
-  pl::GameObject* rampB = pl::GameObject::Find("RampB");
-  if (rampA && rampB) {
-    myEnvironmentOffset = rampB->transform().position() - rampA->transform().position();
-    myResetY = rampB->transform().position().y;
-  }
+  FindSceneParts();
   myOrigPos = transform().position();
   if (audio_) {
     audio_->volume = 0;
     audio_->clip = soundBoard;
   }
-  if (pl::GameObject* spray = pl::GameObject::Find("SprayParticles")) {
-    sprayParticles = spray;
-    sprayPS = spray->GetComponent<pl::ParticleSystem>();
-    SetSprayRate(0);
-  }
 }
 
-void Boarder::Start() {
-  // Ramps placed after the rider in the scene file were not live at creation.
+// The loop ramps and the spray emitter, looked up once each: at creation,
+// and again at start for those the scene file made after the rider (the
+// rider's own children come to life after its creation step).
+void Boarder::FindSceneParts() {
   if (myResetY == -500) {
     pl::GameObject* rampA = pl::GameObject::Find("RampA");
     pl::GameObject* rampB = pl::GameObject::Find("RampB");
@@ -76,15 +75,20 @@ void Boarder::Start() {
       myResetY = rampB->transform().position().y;
     }
   }
-  // The rider's own children are brought to life after its creation step.
   if (!sprayParticles)
     if (pl::GameObject* spray = pl::GameObject::Find("SprayParticles")) {
       sprayParticles = spray;
       sprayPS = spray->GetComponent<pl::ParticleSystem>();
       SetSprayRate(0);
     }
+}
+
+void Boarder::Start() {
+  FindSceneParts();
   gameControl = pl::FindObjectOfType<GameControl>();
   animControl = pl::FindObjectOfType<BoarderAnimation>();
+  if (auto* bounds = dynamic_cast<CourseBounds*>(NamedComponents::Find("CourseGenerator")))
+    courseHalfWidth_ = bounds->rideableHalfWidth();
 
   std::string missing;
   if (!pl::GameObject::Find("RampA") || !pl::GameObject::Find("RampB")) missing += " RampA/RampB";
@@ -148,11 +152,19 @@ pl::Coroutine Boarder::ResetGrabLater() {
 // ---- every frame ----
 
 void Boarder::Update() {
-  CheckGround();
+  // The ride itself runs on the physics step (Step); a frame only sets the
+  // board sound, so the same ride plays the same at any frame rate.
   if (status() == 0) {
+    CheckGround();
     audio_->volume = 0;
     return;
   }
+  audio_->volume = soundOff() ? 0.0f : myVolume;
+}
+
+void Boarder::Step() {
+  CheckGround();
+  if (status() == 0) return;
   if (transform().position().y < myResetY) {
     SetVelocity(Vector3::zero());
     MoveToStart();
@@ -163,7 +175,6 @@ void Boarder::Update() {
     AirborneRotationInput();
   else
     BoardSoundVolume();
-  audio_->volume = soundOff() ? 0.0f : myVolume;
   AdjustAngle();
 }
 
@@ -177,14 +188,14 @@ void Boarder::CheckGround() {
   }
   const std::string& name = hit.gameObject->name;
   if (name.find("Grind") != std::string::npos) {
-    if (hit.distance <= 3.5f)
+    if (hit.distance <= tuning.railReach)
       AdjustGrind(hit.gameObject->transform());
     else
       NoSurface();
     return;
   }
   if (name == "MoveTrigger" || name == "TopEndTree" || name == "Pickup") return;
-  if (hit.distance <= 2.85f)
+  if (hit.distance <= tuning.snowReach)
     mySurface = "Track";
   else
     NoSurface();
@@ -196,11 +207,11 @@ void Boarder::NoSurface() {
 }
 
 void Boarder::BoardSoundVolume() {
-  if (myAction == "wipeout" || myAction == "land") {
+  if (myAction == RiderActions::kWipeout || myAction == RiderActions::kLand) {
     myVolume = 1;
     return;
   }
-  myVolume += myTurn.empty() ? -0.04f : 0.02f;
+  myVolume += (myTurn.empty() ? -0.04f : 0.02f) * kTicksPerStep;
   myVolume = pl::Mathf::Clamp(myVolume, 0.25f, 1.0f);
 }
 
@@ -220,18 +231,20 @@ void Boarder::AdjustAngle() {
 // ---- every physics step ----
 
 void Boarder::FixedUpdate() {
+  Step();
   if (status() == 0) return;
   --myWipeCount;
   ++myAirCount;
   ++myGrabCount;
-  if (myAction == "grind") GrindHold();
+  if (myAction == RiderActions::kGrind) GrindHold();
   TurnInput();
   AirTimeScoring();
   Steer();
-  if (myAction == "wipeout") {
-    SetVelocity(rigidbody_->velocity().normalized() * 10.0f);
+  GuardBanks();
+  if (myAction == RiderActions::kWipeout) {
+    SetVelocity(rigidbody_->velocity().normalized() * tuning.wipeoutSpeed);
   } else {
-    float push = mySurface == "Track" ? forwardForce : 5.0f;
+    float push = mySurface == "Track" ? forwardForce : tuning.airPush;
     rigidbody_->AddRelativeForce({0, 0, push});
   }
   Vector3 v = rigidbody_->velocity();
@@ -240,23 +253,49 @@ void Boarder::FixedUpdate() {
 
 void Boarder::TurnInput() {
   myTurnInput = pl::Mathf::Clamp(InputState::leftJoyX, -1.0f, 1.0f);
-  if (airborne()) myTurnInput *= 0.5f;
-  if (myAction == "wipeout") myTurnInput = 0;
+  if (airborne()) myTurnInput *= tuning.airTurnScale;
+  if (myAction == RiderActions::kWipeout) myTurnInput = 0;
 }
 
 void Boarder::Steer() {
-  if (speed() < 5.0f) myTurnInput *= 0.2f;
+  if (speed() < tuning.slowSpeed) myTurnInput *= tuning.slowTurnScale;
   myTurn = "";
-  if (myTurnInput > 0.1f || myTurnInput < -0.1f) {
+  if (myTurnInput > tuning.turnDeadZone || myTurnInput < -tuning.turnDeadZone) {
     ++turnCount;
-    if (myAction != "grind") {
+    if (myAction != RiderActions::kGrind) {
       rigidbody_->AddRelativeForce({myTurnInput * turnForce, 0, 0});
-      rigidbody_->AddRelativeForce({0, 0, -std::abs(myTurnInput) * 5.0f});
+      rigidbody_->AddRelativeForce({0, 0, -std::abs(myTurnInput) * tuning.turnBrake});
     }
     // Positive input pushes to the right and is named "left".
     myTurn = myTurnInput > 0 ? "left" : "right";
   } else {
     turnCount = 0;
+  }
+}
+
+void Boarder::GuardBanks() {
+  if (courseHalfWidth_ <= 0 || guardRamp <= 0 || myAction == RiderActions::kGrind) return;
+  Vector3 p = transform().position();
+  float ax = std::abs(p.x);
+  float start = courseHalfWidth_ - guardRamp;
+  if (ax <= start) return;
+  float side = p.x > 0 ? 1.0f : -1.0f;
+  float over = std::min((ax - start) / guardRamp, 2.0f);  // 0 where it starts, 1 at the bank top
+  Vector3 v = rigidbody_->velocity();
+  float outward = v.x * side;
+  float push = guardAccel * over * over;
+  if (outward > 0)
+    push += outward * guardDamping * over;
+  else
+    // Already heading back: ease off, so the rider is turned along the bank
+    // rather than thrown across the course.
+    push *= pl::Mathf::Clamp(1.0f + outward / kGuardReturnSpeed, 0.0f, 1.0f);
+  rigidbody_->AddForce({-side * push, 0, 0}, pl::ForceMode::Acceleration);
+  if (ax > courseHalfWidth_) {
+    // Past the top of the bank: the wall sends nobody up into the trees.
+    if (outward > 0) v.x = 0;
+    if (v.y > 0) v.y = 0;
+    SetVelocity(v);
   }
 }
 
@@ -288,14 +327,37 @@ void Boarder::OnCollisionEnter(pl::Collision& collision) {
 }
 
 void Boarder::MoveToStart() {
+  ++tally.fallResets;
   Teleport(myOrigPos);
-  if (myCamera) myCamera->transform().setPosition(myOrigPos);
+  // A fall ends the jump under way: nothing of it is paid, and the next
+  // jump starts from the mission's own multiplier.
+  resetGrab();
+  myAction = RiderActions::kStand;
+  myAirCount = 0;
+  myWipeCount = 0;
+  squatCounter = 0;
+  jumpMessage.clear();
+  if (playerModel) {
+    playerModel->transform().setLocalPosition(origPlayerModelPosition);
+    playerModel->transform().setLocalRotation(origPlayerModelRotation);
+  }
+  if (myCamera) {
+    // Behind the rider and a little above, looking at it.
+    pl::Transform& cam = myCamera->transform();
+    Vector3 back = transform().forward();
+    back.y = 0;
+    back = back.sqrMagnitude() > 1e-6f ? back.normalized() : Vector3::forward();
+    cam.setPosition(myOrigPos - back * kResetCameraBack + Vector3{0, kResetCameraUp, 0});
+    cam.LookAt(myOrigPos);
+  }
 }
 
 void Boarder::Wipeout() {
-  if (myAction == "wipeout") return;
-  myWipeCount = 30;
-  myAction = "wipeout";
+  if (myAction == RiderActions::kWipeout) return;
+  ++tally.wipeouts;
+  ShakeCamera(kWipeoutShake);
+  myWipeCount = tuning.wipeoutSteps;
+  myAction = RiderActions::kWipeout;
   if (animControl) animControl->Wipeout();
   if (GameControl* gc = control()) gc->PlaySound(soundWipeout);
   jumpScore = 0;
@@ -338,5 +400,9 @@ int Boarder::status() const { return gameControl ? gameControl->status : 0; }
 bool Boarder::soundOff() const { return gameControl && gameControl->soundfxOff; }
 
 std::string Boarder::Translate(const std::string& id) const { return Translator::Translate(id); }
+
+void Boarder::ShakeCamera(float strength) {
+  if (pl::Component* cam = NamedComponents::Find("ChaseCamera")) cam->HandleMessage("Shake", pl::Message(strength));
+}
 
 }  // namespace powderline

@@ -1,5 +1,6 @@
 #include "rider/BoarderAnimation.h"
 
+#include "game/RiderActions.h"
 #include "platform/anim/Animation.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneData.h"
@@ -44,7 +45,7 @@ void BoarderAnimation::Update() {
   const std::string& action = b->myAction;
 
   if (b->myWipeCount >= 1 && b->myWipeCount <= 40) return;
-  if (action == "land") {
+  if (action == RiderActions::kLand) {
     a->CrossFade("stand", 0.5f);
     a->Rewind("land");
     a->CrossFade("land", 0.1f);
@@ -55,28 +56,28 @@ void BoarderAnimation::Update() {
     // rail, or left the ground again (off an edge, or a jump straight out of
     // the landing), keeps its own state, so that air time scores and the
     // mission clock waits for the touchdown.
-    if (action != "grind" && action != "inair" && action != "grab") {
+    if (action != RiderActions::kGrind && action != RiderActions::kInAir && action != RiderActions::kGrab) {
       animLockCount = 0;
-      b->myAction = "land";
+      b->myAction = RiderActions::kLand;
     }
     return;
   }
-  if (action == "wipeout") {
+  if (action == RiderActions::kWipeout) {
     a->CrossFade("stand", 1.0f);
     a->CrossFade("wipeout", 0.5f);
     return;
   }
-  if (action == "stand" && animLockCount >= 11) {
+  if (action == RiderActions::kStand && animLockCount >= 11) {
     a->CrossFade(b->myTurn.empty() ? std::string("stand") : b->myTurn, 1.0f);
     return;
   }
-  if (action == "grind") {
+  if (action == RiderActions::kGrind) {
     a->CrossFade("inair_up", 0.5f);
     return;
   }
-  if (action == "inair") {
+  if (action == RiderActions::kInAir) {
     --preGrabCount;
-    if (b->myActionLast == "grab") {
+    if (b->myActionLast == RiderActions::kGrab) {
       a->CrossFade("inair_up", 0.5f);
       preGrabCount = 5;
     } else if (preGrabCount <= 0) {
@@ -90,7 +91,7 @@ void BoarderAnimation::Update() {
     }
     return;
   }
-  if (action == "grab") {
+  if (action == RiderActions::kGrab) {
     a->CrossFade(b->myGrab, 0.5f);
     return;
   }

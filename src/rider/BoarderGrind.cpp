@@ -5,6 +5,7 @@
 // start of the rail and its forward axis the rail's direction, along which
 // the rider is always sent, whichever way it arrived.
 #include "game/GameControl.h"
+#include "game/RiderActions.h"
 #include "platform/core/Runtime.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
@@ -17,11 +18,11 @@ namespace powderline {
 using pl::Vector3;
 
 void Boarder::AdjustGrind(pl::Transform& newTransform) {
-  if (myAction != "grind") {
+  if (myAction != RiderActions::kGrind) {
     AdjustSpinFlip();
     flipAngle = 0;
-    myAirCount = 42;
-    myAction = "grind";
+    myAirCount = tuning.judgedAirSteps + 2;
+    myAction = RiderActions::kGrind;
   }
   mySurface = "Grind";
   if (newTransform.position() == grindTransform().position()) return;  // the same rail
@@ -33,7 +34,7 @@ void Boarder::AdjustGrind(pl::Transform& newTransform) {
   SetVelocity(grindVector * v);
   float d = Vector3::Distance(transform().position(), newTransform.position());
   SetPosition(newTransform.position() + newTransform.forward() * d);
-  SetPosition(transform().position() + transform().up() * 0.9f);
+  SetPosition(transform().position() + transform().up() * tuning.railLift);
 }
 
 void Boarder::GrindHold() {
@@ -42,15 +43,16 @@ void Boarder::GrindHold() {
   SetPosition(rail.position() + rail.forward() * d);
   SetForward(grindVector);
   SetVelocity(grindVector * speed());
-  SetPosition(transform().position() + transform().up() * 1.3f);
+  SetPosition(transform().position() + transform().up() * tuning.railHold);
 }
 
 void Boarder::SparkDecay() {
   if (!grindParticles) return;
-  sparkRate = pl::Mathf::Clamp(sparkRate - 2.0f, 0.0f, maxSparkRate);
+  sparkRate = pl::Mathf::Clamp(sparkRate - 2.0f * kTicksPerStep, 0.0f, maxSparkRate);
   pl::GameObject& emitter = grindParticles->gameObject();
   if (sparkRate <= 0 && emitter.activeSelf()) {
-    if (++sparkCounter == 31) emitter.SetActive(false);
+    sparkCounter += kTicksPerStep;
+    if (sparkCounter >= 31) emitter.SetActive(false);
   } else {
     sparkCounter = 0;
   }
@@ -59,7 +61,7 @@ void Boarder::SparkDecay() {
 
 void Boarder::GrindSparks() {
   if (!grindParticles) return;
-  sparkRate = pl::Mathf::Clamp(sparkRate + 10.0f, 0.0f, maxSparkRate);
+  sparkRate = pl::Mathf::Clamp(sparkRate + 10.0f * kTicksPerStep, 0.0f, maxSparkRate);
   pl::GameObject& emitter = grindParticles->gameObject();
   if (!emitter.activeSelf()) emitter.SetActive(true);
   grindParticles->emission.rateOverTime = sparkRate;
@@ -91,10 +93,10 @@ void Boarder::LateUpdate() {
 void Boarder::SprayAndTrail() {
   if (!skidmarks) return;
   bool spray = static_cast<bool>(sprayParticles);
-  if (myAction == "grind" || airborne()) {
+  if (myAction == RiderActions::kGrind || airborne()) {
     lastTrailIndex = -1;
     if (spray) SprayShow(false);
-  } else if (myAction == "wipeout" || myAction == "land") {
+  } else if (myAction == RiderActions::kWipeout || myAction == RiderActions::kLand) {
     lastTrailIndex = -1;
     if (spray) {
       turnCount = 20;

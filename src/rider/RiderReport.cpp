@@ -1,5 +1,6 @@
 #include "rider/RiderReport.h"
 
+#include "game/RiderActions.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Report.h"
 #include "platform/core/Runtime.h"
@@ -22,10 +23,21 @@ void RiderReport::Start() {
     o.Set("jumpScore", b->jumpScore);
     o.Set("myGrabMult", b->myGrabMult);
     o.Set("jumpMessage", b->jumpMessage);
-    o.Set("cleanLandings", r->landings);
-    o.Set("wipeouts", r->wipeouts);
+    o.Set("cleanLandings", b->tally.cleanLandings);
+    o.Set("wipeouts", b->tally.wipeouts);
     o.Set("courseLoops", r->loops);
-    o.Set("fallResets", r->resets);
+    o.Set("fallResets", b->tally.fallResets);
+    // The jump under way: air steps so far, its points and multiplier until
+    // now, and its tricks.
+    pl::ReportObject& jump = o.Object("jump");
+    bool under = RiderActions::Airborne(b->myAction) || b->myAction == RiderActions::kGrind;
+    jump.Set("underWay", under);
+    jump.Set("airSteps", under ? b->myAirCount : 0);
+    jump.Set("score", under ? b->jumpScore : 0);
+    jump.Set("multiplier", b->myGrabMult);
+    std::string tricks;
+    for (const std::string& t : b->tricks()) tricks += (tricks.empty() ? "" : " + ") + t;
+    jump.Set("tricks", tricks);
   });
 }
 
@@ -38,24 +50,15 @@ void RiderReport::LateUpdate() {
   if (!b) return;
   pl::Vector3 pos = b->transform().position();
   if (seen_) {
-    bool wasAir = lastAction_ == "inair" || lastAction_ == "grab";
-    if (wasAir && b->myAction == "land") ++landings;
-    if (lastAction_ != "wipeout" && b->myAction == "wipeout") ++wipeouts;
     // A jump of most of the loop shift back up the course is a loop; one
-    // onto the creation point is a reset.
+    // onto the creation point is a fall reset, which the rider counts.
     pl::Vector3 shift = b->environmentOffset();
     float jump = (lastPosition_ - pos).magnitude();
-    if (shift.magnitude() > 1 && jump > shift.magnitude() * 0.5f) {
-      if (pl::Vector3::Distance(pos, b->origPosition()) < 1.0f)
-        ++resets;
-      else
-        ++loops;
-    } else if (jump > 5 && pl::Vector3::Distance(pos, b->origPosition()) < 1.0f) {
-      ++resets;
-    }
+    if (shift.magnitude() > 1 && jump > shift.magnitude() * 0.5f &&
+        pl::Vector3::Distance(pos, b->origPosition()) >= 1.0f)
+      ++loops;
   }
   seen_ = true;
-  lastAction_ = b->myAction;
   lastPosition_ = pos;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // The "rider" object of the --report file: where the rider is, how fast it
 // goes, its state and trick values, and what has happened since the scene
-// loaded (clean landings, wipeouts, course loops, fall resets), counted by
-// watching the rider from outside after every frame.
+// loaded (clean landings, wipeouts and fall resets as the rider counts them;
+// course loops seen from outside after every frame), and the jump under way.
 #include <string>
 
 #include "platform/core/Component.h"
@@ -15,7 +15,7 @@ class Boarder;
 
 class RiderReport : public pl::Component {
  public:
-  int landings = 0, wipeouts = 0, loops = 0, resets = 0;
+  int loops = 0;
 
   void Start() override;
   void LateUpdate() override;
@@ -23,7 +23,6 @@ class RiderReport : public pl::Component {
 
  private:
   pl::Ref<pl::Component> rider_;
-  std::string lastAction_;
   pl::Vector3 lastPosition_;
   bool seen_ = false;
 };

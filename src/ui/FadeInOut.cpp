@@ -46,7 +46,10 @@ void FadeInOut::OnGUI() {
   pl::GUI::matrix = scaledMatrix;
   pl::GUI::color.a = alpha;  // the value before this pass's step
   pl::GUI::depth = drawDepth;
-  alpha = pl::Mathf::Clamp01(alpha + fadeSpeed * static_cast<float>(fadeDir) * 0.1f);
+  // fadeSpeed x 0.1 every sixtieth of a second of real time (fades run while
+  // the game clock stands), so a fade lasts as long at any frame rate.
+  float sixtieths = pl::Time::unscaledDeltaTime() * 60.0f;
+  alpha = pl::Mathf::Clamp01(alpha + fadeSpeed * static_cast<float>(fadeDir) * 0.1f * sixtieths);
   // 50 units beyond the design area left and right, 20 above and below.
   pl::GUI::DrawTexture(pl::Rect{-50, -20, 580, 360}, fadeOutTexture);
   if (fadeDir == 1 && alpha >= 1.0f) {

@@ -6,7 +6,8 @@
 //
 // The GUI is laid out in a 480 x 320 design area, scaled so 480 units fill
 // the screen's width and centred vertically. Each pass moves alpha by
-// fadeSpeed x 0.1 (0.03 by default: 34 passes for a full fade).
+// fadeSpeed x 0.1 per sixtieth of a second of real time since the last pass
+// (0.03 by default: 34 sixtieths for a full fade, at any frame rate).
 #include <memory>
 #include <string>
 

@@ -1,5 +1,6 @@
 #include "ui/HudRider.h"
 
+#include "game/RiderActions.h"
 #include "platform/core/Runtime.h"
 #include "rider/Boarder.h"
 
@@ -32,7 +33,7 @@ int HudRider::myRotateID() const { return rider_ ? As(rider_)->myRotateID : 10; 
 
 bool HudRider::airborneLong() const {
   const std::string& a = myAction();
-  return (a == "inair" || a == "grab") && myAirCount() > 40;
+  return RiderActions::Airborne(a) && myAirCount() > 40;
 }
 
 }  // namespace powderline

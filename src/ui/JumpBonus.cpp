@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/GameControl.h"
+#include "game/RiderActions.h"
 #include "platform/core/SceneData.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/TweenAnimation.h"
@@ -46,11 +47,11 @@ void JumpBonus::Update() {
   GameControl* gc = gameControl.get();
   if (!gc) return;
   const std::string& action = boarder.myAction();
-  if (gc->status != MissionStatus::riding || boarder.jumpMessage().empty() || action == "wipeout") {
+  if (gc->status != MissionStatus::riding || boarder.jumpMessage().empty() || action == RiderActions::kWipeout) {
     Hide();
     return;
   }
-  if (boarder.myAirCount() < 40 && action == "inair") Hide();  // a fresh jump
+  if (boarder.myAirCount() < 40 && action == RiderActions::kInAir) Hide();  // a fresh jump
   const int mult = boarder.myGrabMult();
   if (mult != lastGrabMult && mult >= 2 && boarder.jumpScore() != 0) {
     if (pl::Image* img = image.get()) {

@@ -3,6 +3,8 @@
 // of the extra-time offer, and its start-up settings.
 #include "cameras/ChaseCamera.h"
 
+#include <nlohmann/json.hpp>
+
 #include "course/CourseFixture.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSource.h"
@@ -64,6 +66,46 @@ TEST_P(CullDistanceTest, OnlyA480WideScreenGetsLayerCullDistances) {
 INSTANTIATE_TEST_SUITE_P(Widths, CullDistanceTest,
                          ::testing::Values(ScreenCase{480, 1500, 150}, ScreenCase{481, 0, 0}),
                          [](const auto& info) { return "Width" + std::to_string(info.param.width); });
+
+// Something solid or a tree between the rider and the camera: the camera
+// stops just in front of it and the report names it. A pickup or a loop
+// trigger in between blocks nothing.
+struct BlockCase {
+  const char* object;
+  const char* collider;
+  bool blocks;
+};
+
+class CameraClearanceTest : public ChaseCameraTest, public ::testing::WithParamInterface<BlockCase> {};
+
+TEST_P(CameraClearanceTest, StopsShortOfWhatBlocksTheView) {
+  const BlockCase& c = GetParam();
+  Load(std::string(R"({"name": ")") + c.object + R"(", "position": [0, 2, -6], "components": [)" + c.collider + "]}",
+       R"(, {"type": "ChaseCamera", "target": "Player1"})");
+  cam = pl::FindObjectOfType<ChaseCamera>();
+  me().setPosition({0, 3, -10});
+  // One physics step: the camera's move and the clearance come with it.
+  const long long step = rt.runtime.clock().fixedStepCount();
+  while (rt.runtime.clock().fixedStepCount() == step) Frames(1);
+  nlohmann::json report = nlohmann::json::parse(rt.runtime.BuildReport());
+  if (c.blocks) {
+    EXPECT_GT(me().position().z, -6.0f + 0.5f - 0.05f) << "in front of the face at z -5.5";
+    EXPECT_EQ(cam->blockedBy(), c.object);
+    EXPECT_EQ(report["camera"]["between"], c.object);
+  } else {
+    EXPECT_LT(me().position().z, -6.0f) << "left where it was";
+    EXPECT_EQ(cam->blockedBy(), "");
+  }
+  EXPECT_NEAR(report["camera"]["distanceToRider"].get<float>(),
+              pl::Vector3::Distance(me().position(), player->transform().position()), 1e-3f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Objects, CameraClearanceTest,
+    ::testing::Values(BlockCase{"Rock", R"({"type": "BoxCollider", "size": [6, 6, 1]})", true},
+                      BlockCase{"PineTree", R"({"type": "BoxCollider", "size": [6, 6, 1], "isTrigger": true})", true},
+                      BlockCase{"Pickup", R"({"type": "BoxCollider", "size": [6, 6, 1], "isTrigger": true})", false}),
+    [](const auto& info) { return std::string(info.param.object); });
 
 TEST_F(ChaseCameraTest, ClosesInOnAMovingRiderAndNeverBacksAway) {
   LoadCamera();

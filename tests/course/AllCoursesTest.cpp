@@ -22,6 +22,7 @@
 #include "platform/physics/LayerMask.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/TextMesh.h"
+#include "RideStart.h"
 #include "rider/Boarder.h"
 #include "support/TestRuntime.h"
 
@@ -30,12 +31,6 @@ namespace {
 
 using nlohmann::json;
 
-const char* const kCourses[] = {
-    "mission01", "mission02", "mission03", "mission04", "mission05", "mission06", "mission07", "mission08",
-    "mission09", "mission10", "mission11", "mission12", "mission13", "mission14", "mission15", "mission16",
-    "mission17", "mission18", "mission19", "mission20", "mission21", "mission22", "mission23", "mission24",
-    "mission25", "mission26", "mission27", "mission28", "mission29", "mission30", "freeroam",  "freesanta",
-    "graveyard", "grind"};
 
 // A rider who falls, steers wide or stops for a wipeout still makes this
 // much way down the fall line (the rider's speed cap is 50).
@@ -168,21 +163,6 @@ TEST(AllCoursesSetTest, EveryCourseHasItsOwnSeed) {
     auto [it, fresh] = seen.emplace(seed, name);
     EXPECT_TRUE(fresh) << name << " shares its seed with " << it->second;
   }
-}
-
-// Goes through the start-up scene into the course, as the game does, and
-// past the briefing and countdown: on return the clock runs.
-bool StartRide(pltest::TestRuntime& rt, const std::string& name) {
-  rt.runtime.SetLaunchScene(name);
-  if (!rt.runtime.scenes().LoadSceneNow("startup")) return false;
-  for (int i = 0; i < 600 && rt.runtime.scenes().activeSceneName() != name; ++i) rt.Frames(1);
-  if (rt.runtime.scenes().activeSceneName() != name) return false;
-  rt.Frames(2);
-  pl::Component* menu = powderline::NamedComponents::Find("MenuControl");
-  if (!menu || !pl::FindObjectOfType<powderline::GameControl>() || !pl::FindObjectOfType<powderline::MissionControl>()) return false;
-  menu->HandleMessage("DoAction", pl::Message("Countdown"));
-  for (int i = 0; i < 600 && pl::Time::timeScale() == 0; ++i) rt.Frames(1);
-  return pl::Time::timeScale() == 1;
 }
 
 // A rider who never touches the controls: the kickers still throw the board

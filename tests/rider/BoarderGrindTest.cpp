@@ -88,32 +88,36 @@ TEST_F(BoarderGrindTest, HoldThenLeaveWithAKick) {
   EXPECT_NEAR(p.x, 0, 0.05f);
   EXPECT_NEAR(p.y, 8.7f + 1.3f, 0.1f) << "held 1.3 above the rail";
   rt.Find("RailGrind")->SetActive(false);
-  Frames(1);
+  Steps(1);
   EXPECT_EQ(rider->myAction, "inair");
-  EXPECT_EQ(rider->myAirCount, 42);
+  EXPECT_EQ(rider->myAirCount, 43) << "42 on leaving, then the step's own count";
 }
 
+// Sparks climb by 10 a sixtieth of a second while grinding and fall by 2
+// every sixtieth, capped at 50: 12 up and 2.4 down a physics step. At 0 the
+// emitter sleeps once 31 sixtieths have passed (26 steps).
 TEST_F(BoarderGrindTest, SparkRateClimbsThenDecaysAndTheEmitterSleeps) {
   RailScene();
   pl::GameObject& sparks = rider->transform().Find("GrindParticles")->gameObject();
   auto* ps = sparks.GetComponent<pl::ParticleSystem>();
-  // The rail was in reach from the first frame: that frame's grind gave 10.
-  EXPECT_EQ(rider->myAction, "grind");
-  EXPECT_FLOAT_EQ(ps->emission.rateOverTime, 10);
   body().setVelocity({});
-  for (float rate : {18.f, 26.f, 34.f, 42.f, 50.f, 50.f}) {
-    Frames(1);
-    EXPECT_FLOAT_EQ(ps->emission.rateOverTime, rate);
+  Steps(1);
+  // The rail was in reach from the first step: that step's grind gave 12.
+  EXPECT_EQ(rider->myAction, "grind");
+  EXPECT_NEAR(ps->emission.rateOverTime, 12, 1e-3f);
+  for (float rate : {21.6f, 31.2f, 40.8f, 50.f, 50.f}) {
+    Steps(1);
+    EXPECT_NEAR(ps->emission.rateOverTime, rate, 1e-3f);
     EXPECT_TRUE(sparks.activeSelf());
   }
   rt.Find("RailGrind")->SetActive(false);
   rt.Find("SideGrind")->SetActive(false);
-  int frames = 0;
-  while (sparks.activeSelf() && frames < 100) {
-    Frames(1);
-    ++frames;
+  int steps = 0;
+  while (sparks.activeSelf() && steps < 100) {
+    Steps(1);
+    ++steps;
   }
-  EXPECT_EQ(frames, 25 + 30) << "at 0 after 25 frames, asleep on the 31st frame at 0";
+  EXPECT_EQ(steps, 21 + 25) << "at 0 after 21 steps, asleep on the 26th step at 0";
 }
 
 TEST_F(BoarderGrindTest, SprayAfterTenTurningSteps) {
@@ -277,7 +281,8 @@ TEST_F(BoarderGrindTest, EasingBackTheShortWay) {
     EXPECT_EQ(rider->easeDirection(), static_cast<int>(direction));
     float before = model.localEulerAngles().y;
     rider->EasePlayerModel();
-    EXPECT_NEAR(pl::Mathf::DeltaAngle(before, model.localEulerAngles().y), direction * 4.5f, 0.01f);
+    // 270 degrees a second, one physics step of it.
+    EXPECT_NEAR(pl::Mathf::DeltaAngle(before, model.localEulerAngles().y), direction * 5.4f, 0.01f);
     for (int i = 0; i < 60; ++i) rider->EasePlayerModel();
     EXPECT_NEAR(model.localEulerAngles().y, 0.0f, 1e-3f) << "snapped straight within 10 degrees";
   }

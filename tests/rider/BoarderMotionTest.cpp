@@ -26,10 +26,21 @@ TEST_F(BoarderMotionTest, SteeringScaleAndDeadZone) {
     rider->myAction = c.action;
     body().setVelocity({0, 0, c.speed});
     InputState::leftJoyX = c.stick;
-    rider->FixedUpdate();
+    BoarderTestAccess::TurnAndForces(*rider);
     EXPECT_FLOAT_EQ(rider->myTurnInput, c.turnInput) << c.action << " " << c.speed << " " << c.stick;
     EXPECT_EQ(rider->myTurn, c.turn) << c.action << " " << c.speed << " " << c.stick;
   }
+}
+
+// A rider's scene data tunes the ride's feel; what it leaves out keeps the
+// game's values.
+TEST_F(BoarderMotionTest, SceneDataTunesTheRide) {
+  Load(R"({"objects": [{"name": "Player1", "components": [
+    {"type": "Boarder", "tuning": {"jumpKick": 100, "wipeoutSteps": 12, "spinRate": 360}}]}]})");
+  EXPECT_EQ(rider->tuning.jumpKick, 100);
+  EXPECT_EQ(rider->tuning.wipeoutSteps, 12);
+  EXPECT_EQ(rider->tuning.spinRate, 360);
+  EXPECT_EQ(rider->tuning.judgedAirSteps, powderline::RideTuning{}.judgedAirSteps);
 }
 
 TEST_F(BoarderMotionTest, GroundReachByNameAndDistance) {
@@ -59,23 +70,25 @@ TEST_F(BoarderMotionTest, GroundReachByNameAndDistance) {
   }
 }
 
-TEST_F(BoarderMotionTest, JumpNeedsSixteenHeldFrames) {
-  for (int held : {15, 16}) {
+// The jump charge is 16 sixtieths of a second of the button held, counted
+// on the physics step: 13 steps (15.6) are not enough, 14 (16.8) are.
+TEST_F(BoarderMotionTest, JumpNeedsSixteenSixtiethsHeld) {
+  for (int held : {13, 14}) {
     SCOPED_TRACE(held);
     SetUp();
     Load();
     Frames(60);
     ASSERT_EQ(rider->mySurface, "Track");
     Hold(pl::Key::Space);
-    Frames(held);
+    Steps(held);
     EXPECT_EQ(rider->myAction, "squat");
     Hold(pl::Key::Space, false);
-    Frames(1);
-    if (held == 16) {
+    Steps(1);
+    if (held == 14) {
       EXPECT_EQ(rider->myAction, "inair");
-      EXPECT_EQ(rider->myAirCount, 20);
+      EXPECT_EQ(rider->myAirCount, 21) << "20 at the jump, then the step's own count";
       EXPECT_EQ(rider->mySurface, "");
-      Frames(10);
+      Steps(10);
       EXPECT_EQ(rider->mySurface, "") << "the kick lifts the board out of reach";
     } else {
       EXPECT_EQ(rider->myAction, "stand");
@@ -92,8 +105,10 @@ TEST_F(BoarderMotionTest, RollsOffAfterElevenStepsAndHopsLandStanding) {
     lastCount = rider->myAirCount;
     Frames(1);
   }
-  EXPECT_EQ(lastCount, 10);
-  EXPECT_EQ(rider->myAirCount, 11);
+  // The state pass of the step that finds 11 steps off the snow, then that
+  // step's own count.
+  EXPECT_EQ(lastCount, 11);
+  EXPECT_EQ(rider->myAirCount, 12);
   EXPECT_EQ(rider->myAction, "inair");
   // A touchdown within 40 steps is a hop: standing, no message, nothing scored.
   rider->jumpMessage = "x";
@@ -119,7 +134,7 @@ TEST_F(BoarderMotionTest, WipeoutSlidesAtTenForThirtyOneSteps) {
     }
   }
   EXPECT_EQ(rider->myAction, "stand");
-  EXPECT_EQ(rider->myWipeCount, -1) << "back to standing at the first state update after step 31";
+  EXPECT_EQ(rider->myWipeCount, -2) << "back to standing at the state pass after step 31, then that step's count";
 }
 
 TEST_F(BoarderMotionTest, CourseLoopShiftsRiderAndCameraKeepingSpeed) {
@@ -156,16 +171,31 @@ TEST_F(BoarderMotionTest, CourseLoopShiftsRiderAndCameraKeepingSpeed) {
   FAIL() << "the rider never passed the course loop";
 }
 
+// A fall reset: back to the creation point, the jump under way ends unpaid
+// with the multiplier back to the start, and the camera stands behind the
+// rider rather than on it.
 TEST_F(BoarderMotionTest, FallResetReturnsToTheCreationPosition) {
   Load();
   pl::Vector3 origin = rider->origPosition();
   Frames(30);
+  rider->myAction = "inair";
+  rider->myAirCount = 300;
+  rider->jumpScore = 9764;
+  rider->myGrabMult = 4;
+  int scoreBefore = control->missionScore;
   Place({0, rt.Find("RampB")->transform().position().y - 1, 300});
-  Frames(1);
+  Steps(1);
   EXPECT_LT(pl::Vector3::Distance(rider->transform().position(), origin), 0.5f);
   EXPECT_LT(Speed(), 1.0f);
+  EXPECT_EQ(rider->myAction, "stand");
+  EXPECT_EQ(rider->jumpScore, 0);
+  EXPECT_EQ(rider->myGrabMult, 1);
+  EXPECT_EQ(rider->jumpMessage, "");
+  EXPECT_EQ(control->missionScore, scoreBefore) << "nothing paid for the fall";
   auto* cam = pl::FindObjectOfType<pl::Camera>();
-  EXPECT_LT(pl::Vector3::Distance(cam->transform().position(), origin), 15.0f);
+  pl::Vector3 toCam = cam->transform().position() - rider->transform().position();
+  EXPECT_GT(toCam.magnitude(), 2.0f) << "not on the rider";
+  EXPECT_LT(pl::Vector3::Dot(toCam, rider->transform().forward()), 0.0f) << "behind it";
   rider->Wipeout();
   Frames(1);
   std::string report = rt.runtime.BuildReport();

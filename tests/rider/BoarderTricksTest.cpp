@@ -1,6 +1,7 @@
 // Landing judgement, multipliers from grabs, spins and flips, air-time
 // points and the steer-only bonus steps.
 #include <cmath>
+#include <tuple>
 
 #include "RiderFixture.h"
 #include "localisation/Translator.h"
@@ -10,9 +11,9 @@ namespace ridertest {
 class BoarderTricksTest : public RiderFixture {
  protected:
   // In the air past step 40, touching down on the track this frame.
-  void Touchdown(float yaw, float flip, bool grabHeld) {
+  void Touchdown(float yaw, float flip, bool grabHeld, int airCount = 41) {
     rider->myAction = "inair";
-    rider->myAirCount = 41;
+    rider->myAirCount = airCount;
     rider->mySurface = "Track";
     rider->playerModel->transform().setLocalRotation(pl::Quaternion::Euler(0, yaw, 0));
     BoarderTestAccess::flipAngle(*rider) = flip;
@@ -51,6 +52,64 @@ TEST_F(BoarderTricksTest, LandingJudgement) {
     EXPECT_EQ(rider->jumpMessage, expected);
     EXPECT_EQ(rider->myAirCount, 0);
   }
+}
+
+// Touchdown after 40 steps off the snow is a hop, after 41 a jump to judge.
+TEST_F(BoarderTricksTest, LandingIsJudgedFromAirCount41) {
+  Load();
+  for (auto [airCount, action, scored] : {std::tuple{40, "stand", 0}, std::tuple{41, "land", 10}}) {
+    SCOPED_TRACE(airCount);
+    rider->myAction = "stand";
+    int before = control->missionScore;
+    Touchdown(0, 0, false, airCount);
+    EXPECT_EQ(rider->myAction, action);
+    EXPECT_EQ(control->missionScore - before, scored);
+    EXPECT_EQ(rider->myAirCount, 0);
+  }
+}
+
+// "Let go of the grab!" only for a grab really held: a button whose slot
+// has no grab in it (a free ride without grabs) lands clean.
+TEST_F(BoarderTricksTest, AnEmptyGrabSlotIsNoGrabAtLanding) {
+  Load();
+  control->activeGrabs = {"", "", "", ""};
+  Touchdown(0, 0, true);
+  EXPECT_EQ(rider->myAction, "land");
+  EXPECT_EQ(rider->jumpMessage.find(powderline::Translator::Translate("release_grab")), std::string::npos);
+  // In the air with that button the jump is an ordinary one, not a grab.
+  rider->myAction = "inair";
+  rider->mySurface = "";
+  rider->myAirCount = 50;
+  BoarderTestAccess::ActionStateUpdate(*rider);
+  EXPECT_EQ(rider->myAction, "inair");
+}
+
+// The landing names the jump's tricks and multiplier above its points, and
+// the wipeout's message goes once the rider is up again.
+TEST_F(BoarderTricksTest, LandingNamesTheTricksAndAWipeoutsMessageClears) {
+  Load();
+  rider->resetGrab();
+  rider->myAction = "grab";
+  rider->myGrabID = 1;  // melon
+  rider->checkGrab();
+  BoarderTestAccess::grabCount(*rider) = 31;
+  rider->checkGrab();
+  ASSERT_EQ(rider->myGrabMult, 2);
+  Touchdown(0, 0, false);
+  ASSERT_EQ(rider->myAction, "land");
+  std::string points = powderline::Translator::Translate("score_landed");
+  if (size_t at = points.find("{0}"); at != std::string::npos) points.replace(at, 3, "20");
+  EXPECT_EQ(rider->jumpMessage, powderline::Translator::Translate("melon") + " x2\n" + points);
+  EXPECT_TRUE(rider->tricks().empty()) << "the next jump starts afresh";
+
+  rider->myAction = "stand";
+  Touchdown(0, 0, true);  // a grab held at touchdown
+  ASSERT_EQ(rider->myAction, "wipeout");
+  EXPECT_EQ(rider->jumpMessage, powderline::Translator::Translate("release_grab"));
+  InputState::rightPadUp = false;
+  Steps(40);
+  EXPECT_EQ(rider->myAction, "stand");
+  EXPECT_EQ(rider->jumpMessage, "");
 }
 
 TEST_F(BoarderTricksTest, MultiplierFromGrabs) {

@@ -22,7 +22,7 @@ namespace powderline {
 struct BoarderTestAccess {
   static float& flipAngle(Boarder& b) { return b.flipAngle; }
   static float& spinAngle(Boarder& b) { return b.spinAngle; }
-  static int& squatCounter(Boarder& b) { return b.squatCounter; }
+  static float& squatCounter(Boarder& b) { return b.squatCounter; }
   static int& grabCount(Boarder& b) { return b.myGrabCount; }
   static int& turnCount(Boarder& b) { return b.turnCount; }
   static int& spinFix(Boarder& b) { return b.spinFix; }
@@ -32,6 +32,12 @@ struct BoarderTestAccess {
   static std::string& grabList(Boarder& b) { return b.myGrabList; }
   static bool ActionStateUpdate(Boarder& b) { return b.ActionStateUpdate(); }
   static void AirTimeScoring(Boarder& b) { b.AirTimeScoring(); }
+  // The physics step's counters, turn input, scoring and forces, without
+  // the state pass that comes before them.
+  static void TurnAndForces(Boarder& b) {
+    b.TurnInput();
+    b.Steer();
+  }
 };
 
 }  // namespace powderline
@@ -77,6 +83,11 @@ class RiderFixture : public ::testing::Test {
   }
   pl::Rigidbody& body() { return *rider->body(); }
   void Frames(int n) { rt.Frames(n); }
+  // Runs frames until `n` physics steps have passed (the rider rides on the step).
+  void Steps(int n) {
+    long long until = rt.runtime.clock().fixedStepCount() + n;
+    while (rt.runtime.clock().fixedStepCount() < until) rt.Frames(1);
+  }
   void Hold(pl::Key k, bool down = true) { dev->SetKey(k, down); }
   float Speed() { return body().velocity().magnitude(); }
   // Moves the rider as the game's own teleports do, past the tunnelling guard.

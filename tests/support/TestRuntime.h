@@ -18,7 +18,7 @@ namespace pltest {
 
 class TestRuntime {
  public:
-  explicit TestRuntime(pl::EngineOptions options = {}) : runtime(pl::Runtime::Options{true, options.seed}) {
+  explicit TestRuntime(pl::EngineOptions options = {}) : runtime(pl::Runtime::Options{true, options.seed, options.headlessFps}) {
     options.headless = true;
     pl::Log::SetSink([this](std::string_view line) { log.emplace_back(line); });
     std::string error;

@@ -18,8 +18,9 @@ import pictures  # noqa: E402
 from layout import GOLD, HIGHLIGHT, ICE, INK, SOFT, WHITE, image, label, node, rt, stretch  # noqa: E402
 from menus import ROOT, all_menus  # noqa: E402
 from player_settings import notices  # noqa: E402
+from replays import REPLAYS, VIEWER, replay_objects  # noqa: E402
 
-MENU_OBJECTS = {ROOT, "EventSystem", "FocusOverlay", "Notices"}
+MENU_OBJECTS = {ROOT, "EventSystem", "FocusOverlay", "Notices", REPLAYS, VIEWER}
 
 
 def mission_button():
@@ -154,7 +155,7 @@ def menu_objects():
         "children": [node("FocusFrame", [rt((10, 10)),
                                           {"type": "Image", "sprite": "ui/focus_frame", "imageType": "sliced",
                                            "border": [48, 48, 48, 48], "color": GOLD, "raycastTarget": False},
-                                          {"type": "FocusMark"}])]}, notices()]
+                                          {"type": "FocusMark"}])]}, notices()] + replay_objects()
 
 
 def splice_scene(text):

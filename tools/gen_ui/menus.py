@@ -2,6 +2,7 @@
 them. Buttons send menu actions, or by-name messages to the screen
 components on their menu ("MenuControl/Outfits")."""
 
+import replays
 from layout import (DIM, GOLD, ICE, ICE_DEEP, INK, NAVY, PANEL, SOFT, WHITE, back_button, button, dim, grid, header,
                     image, label, node, panel, plain_text, pop, rt, stretch, vstack)
 
@@ -382,6 +383,7 @@ def win():
              end_buttons([("Next", "next_mission", "NextMission", True, ICE_DEEP),
                           ("Retry", "retry", "Retry", True, ICE),
                           ("ToMissions", "missions", "ExitToMission", False, SOFT)])),
+        replays.watch_button(),
     ], components=[
         {"type": "EndMissionUI", "stars": ["ui/medal_gold", "ui/medal_silver", "ui/medal_bronze"],
          "soundMedal": "medal", "starImage": f"{path}/Medal", "endHighest": f"{path}/NewBest",
@@ -402,6 +404,7 @@ def lose():
              end_buttons([("Retry", "retry", "Retry", True, ICE_DEEP),
                           ("ToMissions", "missions", "ExitToMission", False, SOFT),
                           ("ToMain", "main_menu", "ExitToMain", False, SOFT)])),
+        replays.watch_button(),
     ])
 
 
@@ -487,6 +490,7 @@ def settings():
             label("Title", "language", 40, rt((1000, 60), (0, -40), (0.5, 1), (0.5, 0.5)), color=GOLD, upper=True),
             grid("Grid", stretch((30, 30), (-30, -90)), (310, 84), (14, 18), 3, langs),
         ]),
+        replays.ghost_row(),
         back_button("Main"),
     ] + player_settings.settings_links(), components=[{"type": "SettingsUI", "slotMarks": [f"{path}/Slots/Row/Slot{i + 1}/Mark" for i in range(3)]}])
 

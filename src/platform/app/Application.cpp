@@ -80,7 +80,18 @@ std::string Application::SystemLanguage() {
   return out;
 }
 
+namespace {
+bool gTodayOverridden = false;
+LocalDate gToday;
+}  // namespace
+
+void Application::SetTodayOverride(const LocalDate* date) {
+  gTodayOverridden = date != nullptr;
+  if (date) gToday = *date;
+}
+
 LocalDate Application::Today() {
+  if (gTodayOverridden) return gToday;
   std::time_t now = std::time(nullptr);
   std::tm tm{};
   localtime_r(&now, &tm);

@@ -24,6 +24,8 @@ class Application : public Service {
   // "German", "ChineseSimplified", ...); "" when the platform names none.
   static std::string SystemLanguage();
   static LocalDate Today();
+  // A replayed run sees the date its recording was made on.
+  static void SetTodayOverride(const LocalDate* date);
   // Where the settings, saves and the log live (ends without a slash).
   static std::string DataFolder();
 

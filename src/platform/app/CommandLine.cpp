@@ -40,10 +40,20 @@ std::vector<CommandOption> BuildTable() {
       {"--help", "", "", "Show the options and their defaults, then quit",
        [](O& o, S) { return o.help = true, std::string(); }},
       {"--version", "", "", "Show the version, then quit", [](O& o, S) { return o.version = true, std::string(); }},
-      {"--headless", "", "off", "No window or sound; both clocks advance exactly 1/60 s per frame, as fast as the CPU allows",
+      {"--headless", "", "off", "No window or sound; both clocks advance exactly 1/60 s per frame (see --fps), as fast as the CPU allows",
        [](O& o, S) { return o.engine.headless = true, std::string(); }},
       {"--frames", "N", "0, no limit", "Stop after N frames",
        [](O& o, S v) { return ReadNumber<long long>(v, 0, 1LL << 40, &o.frames); }},
+      {"--benchmark", "[SCENE]", "off; SCENE mission01",
+       "Ride a scripted minute of SCENE uncapped in a window and print frames, mean fps, median, 1% low, worst second "
+       "and peak memory",
+       [](O& o, S v) {
+         o.benchmark = true;
+         if (!v.empty()) o.benchmarkScene = v;
+         return std::string();
+       }},
+      {"--fps", "N", "60", "Headless frame rate: each frame lasts 1/N s of game time; the ride scores the same at any rate",
+       [](O& o, S v) { return ReadNumber<int>(v, 1, 1000, &o.engine.headlessFps); }},
       {"--scene", "NAME", "the title", "Go to scene NAME instead of the title (development aid)",
        [](O& o, S v) { return o.scene = v, NotEmpty(v); }},
       {"--data-dir", "DIR", "$XDG_DATA_HOME/powderline, else ~/.local/share/powderline",
@@ -64,6 +74,10 @@ std::vector<CommandOption> BuildTable() {
        [](O& o, S v) { return o.engine.inputScript = v, ExistingFile(v); }},
       {"--report", "FILE", "none", "Write a JSON report to FILE at exit",
        [](O& o, S v) { return o.report = v, NotEmpty(v); }},
+      {"--record", "FILE", "none", "Record the whole run's input, menus included, to FILE",
+       [](O& o, S v) { return o.engine.recordPath = v, NotEmpty(v); }},
+      {"--replay", "FILE", "none", "Play a recorded run or ride back from FILE (windowed or with --headless) and stop at its end",
+       [](O& o, S v) { return o.engine.replayPath = v, ExistingFile(v); }},
       {"--screenshot", "FILE", "none", "Save the last rendered frame to FILE as PNG",
        [](O& o, S v) { return o.engine.screenshotPath = v, NotEmpty(v); }},
       {"--window", "WxH", "the saved size, first 1280x720", "Window size for this run",
@@ -130,8 +144,14 @@ bool CommandLine::Parse(const std::vector<std::string>& args, LaunchOptions* out
     if (opt->value.empty()) {
       if (inlineValue) return fail(name + " takes no value");
     } else if (!inlineValue) {
-      if (i + 1 >= args.size()) return fail(name + " needs a value: " + Usage(*opt));
-      value = args[++i];
+      // A value in brackets may be left out: the next word is taken only
+      // when it is not another option.
+      const bool optional = opt->value.front() == '[';
+      if (i + 1 < args.size() && !(optional && args[i + 1].rfind("--", 0) == 0)) {
+        value = args[++i];
+      } else if (!optional) {
+        return fail(name + " needs a value: " + Usage(*opt));
+      }
     }
     if (std::string e = opt->apply(*out, value); !e.empty()) return fail(name + ": " + e);
   }

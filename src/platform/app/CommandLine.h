@@ -21,6 +21,8 @@ struct LaunchOptions {
   std::string report;
   std::string bot;        // a ride bot plays the mission: passive, blind, novice, club or expert
   unsigned botSeed = 1;   // seed of the bot's own choices
+  bool benchmark = false;                   // --benchmark [SCENE]
+  std::string benchmarkScene = "mission01";
   bool help = false;
   bool version = false;
 };

@@ -4,10 +4,12 @@
 
 #include "platform/anim/AnimModule.h"
 #include "platform/app/Application.h"
+#include "platform/app/RunRecording.h"
 #include "platform/audio/AudioModule.h"
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
 #include "platform/input/InputModule.h"
+#include "platform/input/InputRecorder.h"
 #include "platform/input/ScriptedInput.h"
 #include "platform/physics/PhysicsModule.h"
 #include "platform/render/RenderModule.h"
@@ -54,6 +56,14 @@ bool Engine::Setup(Runtime& runtime, const EngineOptions& options, std::string* 
     if (!script->LoadFile(options.inputScript, &e)) return fail(e);
     runtime.Install(std::move(script));
   }
+  // Rides are recorded by the game through this one; a whole run (--record)
+  // has its own. A replay comes first in the frame so recorders see its frames.
+  if (!options.replayPath.empty()) {
+    std::string e;
+    if (!RunRecording::InstallPlayer(runtime, options.replayPath, &e)) return fail(e);
+  }
+  runtime.Install(std::make_unique<InputRecorder>(runtime));
+  if (!options.recordPath.empty()) runtime.Install(std::make_unique<RunRecording>(runtime, options.recordPath));
   RegisterComponents(runtime.registry());
   return true;
 }

@@ -41,7 +41,24 @@ std::shared_ptr<AudioClip> AudioClip::Decode(const std::string& name, const std:
     if (error) *error = why;
     return nullptr;
   }
-  return Create(name, pcm.channels, pcm.frequency, std::move(pcm.samples));
+  auto clip = Create(name, pcm.channels, pcm.frequency, std::move(pcm.samples));
+  if (clip && clip->length() >= kKeepEncodedFrom) clip->encoded_ = bytes;
+  return clip;
+}
+
+const std::vector<int16_t>& AudioClip::samples() const {
+  if (samples_.empty() && !encoded_.empty()) {
+    AudioDecoder::Pcm pcm;
+    std::string why;
+    const bool ok = AudioDecoder::IsOgg(encoded_) ? AudioDecoder::DecodeOgg(encoded_, pcm, why)
+                                                  : AudioDecoder::DecodeWav(encoded_, pcm, why);
+    if (ok) samples_ = std::move(pcm.samples);
+  }
+  return samples_;
+}
+
+void AudioClip::SamplesCopied() const {
+  if (!encoded_.empty()) std::vector<int16_t>().swap(samples_);
 }
 
 std::shared_ptr<AudioClip> AudioClip::Create(const std::string& name, int channels, int frequency,

@@ -1,5 +1,7 @@
 #pragma once
-// A decoded sound: 16-bit PCM, mono or stereo, kept in memory. Clips are
+// A decoded sound: 16-bit PCM, mono or stereo, kept in memory. Long clips
+// decoded from a file (music) drop their samples once the mixer holds its
+// own copy, keeping only the small encoded file to decode again if asked. Clips are
 // packaged resources looked up by name: "audio/NAME.ogg", then "audio/NAME.wav".
 // A clip loaded twice in one run is the same object (the audio service keeps
 // them); a missing or undecodable clip gives null and one log line.
@@ -31,17 +33,29 @@ class AudioClip {
   float length() const { return frequency_ > 0 ? static_cast<float>(frames()) / static_cast<float>(frequency_) : 0.0f; }
   int channels() const { return channels_; }
   int frequency() const { return frequency_; }  // sample frames per second
-  size_t frames() const { return channels_ > 0 ? samples_.size() / static_cast<size_t>(channels_) : 0; }
-  const std::vector<int16_t>& samples() const { return samples_; }
+  size_t frames() const { return frames_; }
+  // Decoded again first if they were dropped.
+  const std::vector<int16_t>& samples() const;
+  // The mixer has copied the samples: a long clip from a file drops its own.
+  void SamplesCopied() const;
+  bool hasSamples() const { return !samples_.empty(); }
+
+  static constexpr float kKeepEncodedFrom = 10.0f;  // seconds
 
  private:
   AudioClip(std::string name, int channels, int frequency, std::vector<int16_t> interleaved)
-      : name_(std::move(name)), channels_(channels), frequency_(frequency), samples_(std::move(interleaved)) {}
+      : name_(std::move(name)),
+        channels_(channels),
+        frequency_(frequency),
+        frames_(channels > 0 ? interleaved.size() / static_cast<size_t>(channels) : 0),
+        samples_(std::move(interleaved)) {}
 
   std::string name_;
   int channels_ = 1;
   int frequency_ = 44100;
-  std::vector<int16_t> samples_;
+  size_t frames_ = 0;
+  mutable std::vector<int16_t> samples_;
+  std::vector<uint8_t> encoded_;  // the file, kept by long clips only
 };
 
 }  // namespace pl

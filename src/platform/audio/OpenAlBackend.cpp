@@ -78,6 +78,7 @@ unsigned int OpenAlBackend::BufferFor(const std::shared_ptr<AudioClip>& clip) {
       return 0;
     }
     it = buffers_.emplace(clip.get(), Buffer{clip, id, 0}).first;
+    clip->SamplesCopied();
   }
   return it->second.id;
 }

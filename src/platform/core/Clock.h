@@ -21,6 +21,10 @@ class Clock {
   float deltaTime() const { return inFixedStep_ ? static_cast<float>(kFixedStep) : static_cast<float>(deltaTime_); }
   float unscaledDeltaTime() const { return static_cast<float>(unscaledDeltaTime_); }
   float fixedDeltaTime() const { return static_cast<float>(kFixedStep); }
+  // Whole sixtieths of a second of game time this frame ended: 1 every frame
+  // at 60 frames per second, 2 or 3 at 25, often 0 at 144. Counts kept in
+  // frames of a 60-per-second game advance by this to run alike at any rate.
+  int ticks() const { return ticks_; }
   // Game time since start, in seconds.
   double time() const { return gameTime_; }
   double fixedTime() const { return fixedTime_; }
@@ -34,6 +38,18 @@ class Clock {
   int targetFrameRate() const { return targetFrameRate_; }
   void setTargetFrameRate(int fps) { targetFrameRate_ = fps; }
 
+  // Everything the clocks hold, so that a replay can start a ride from the
+  // very readings its recording started from.
+  struct State {
+    double deltaTime = 0, unscaledDeltaTime = 0;
+    double gameTime = 0, realTime = 0, fixedTime = 0;
+    double accumulator = 0;
+    long long frameCount = 0, fixedStepCount = 0;
+    float timeScale = 1.0f;
+  };
+  State state() const;
+  void Restore(const State& s);
+
   void BeginFixedStep() { inFixedStep_ = true; }
   void EndFixedStep();
   bool inFixedStep() const { return inFixedStep_; }
@@ -42,6 +58,8 @@ class Clock {
   double deltaTime_ = 0, unscaledDeltaTime_ = 0;
   double gameTime_ = 0, realTime_ = 0, fixedTime_ = 0;
   double accumulator_ = 0;
+  long long tickTotal_ = 0;
+  int ticks_ = 0;
   long long frameCount_ = 0, fixedStepCount_ = 0;
   float timeScale_ = 1.0f;
   int targetFrameRate_ = 60;

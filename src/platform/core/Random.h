@@ -7,8 +7,15 @@ namespace pl {
 
 class Random {
  public:
-  explicit Random(uint64_t seed = 0x5eed) : engine_(seed) {}
-  void Seed(uint64_t seed) { engine_.seed(seed); }
+  explicit Random(uint64_t seed = 0x5eed) : engine_(seed), seed_(seed) {}
+  void Seed(uint64_t seed) {
+    engine_.seed(seed);
+    seed_ = seed;
+  }
+  // The seed last given.
+  uint64_t seed() const { return seed_; }
+  // A fresh seed drawn from this generator (for a course's own sequence).
+  uint64_t NextSeed() { return engine_(); }
   // Integer in [minInclusive, maxExclusive); minInclusive when the range is empty.
   int Range(int minInclusive, int maxExclusive) {
     if (maxExclusive <= minInclusive) return minInclusive;
@@ -20,6 +27,7 @@ class Random {
 
  private:
   std::mt19937_64 engine_;
+  uint64_t seed_;
 };
 
 }  // namespace pl

@@ -39,13 +39,48 @@ Runtime* Runtime::TryCurrent() { return gCurrent; }
 void Runtime::RunFrame() {
   // 1. Platform and clocks.
   for (auto& s : services_) s->PollPlatform();
-  double real = (options_.headless || !realTime_) ? 1.0 / 60.0 : realTime_();
+  // A window measures real time; a headless run steps 1/--fps s, unless a
+  // test installs a clock of its own.
+  double real = realTime_ ? realTime_() : headlessFrameSeconds();
+  bool hold = false;
+  for (FrameFilter* f : filters_)
+    if (f->FilterFrame(real) == FrameFilter::Turn::Hold) hold = true;
+  if (hold) {
+    for (auto& s : services_) s->Render();
+    for (auto& s : services_) s->Present();
+    for (FrameFilter* f : filters_) f->FrameDone();
+    for (auto& s : services_) s->EndFrame();
+    return;
+  }
+  Simulate(real);
+
+  // 6. Rendering, then the immediate-mode pass.
+  for (auto& s : services_) s->Render();
+  world_->RunOnGUI();
+  for (auto& s : services_) s->Present();
+  EndOfFrame();
+
+  // Frames a filter asks for on top run unseen, each in full but for drawing.
+  for (bool more = true; more;) {
+    more = false;
+    for (FrameFilter* f : filters_) more = f->ExtraFrame(real) || more;
+    if (!more) break;
+    Simulate(real);
+    world_->RunOnGUI();
+    EndOfFrame();
+  }
+  for (FrameFilter* f : filters_) f->FrameDone();
+  for (auto& s : services_) s->EndFrame();
+}
+
+void Runtime::Simulate(double real) {
   int steps = clock_.BeginFrame(real);
 
   // 2. Physics steps. Components loaded last frame start before their first step.
   world_->RunStarts();
   for (int i = 0; i < steps; ++i) {
     clock_.BeginFixedStep();
+    for (auto& s : services_) s->BeforePhysicsStep();
     world_->RunFixedUpdate();
     for (auto& s : services_) s->PhysicsStep(static_cast<float>(Clock::kFixedStep));
     clock_.EndFixedStep();
@@ -56,24 +91,25 @@ void Runtime::RunFrame() {
   world_->RunUpdate();
   world_->ResumeCoroutines();
   world_->RunLateUpdate();
+}
 
-  // 6. Rendering, then the immediate-mode pass.
-  for (auto& s : services_) s->Render();
-  world_->RunOnGUI();
-  for (auto& s : services_) s->Present();
-
+void Runtime::EndOfFrame() {
   // 7. End of frame.
   world_->FlushDestroys();
   if (scenes_->ProcessPending()) {
     for (auto& s : services_) s->SceneLoaded();
   }
-  for (auto& s : services_) s->EndFrame();
+}
+
+void Runtime::RemoveFrameFilter(FrameFilter* filter) {
+  filters_.erase(std::remove(filters_.begin(), filters_.end(), filter), filters_.end());
 }
 
 void Runtime::Shutdown() {
   if (shutDown_) return;
   shutDown_ = true;
   world_->RunApplicationQuit();
+  for (auto& s : services_) s->Shutdown();
 }
 
 void Runtime::SetApplicationPaused(bool paused) {

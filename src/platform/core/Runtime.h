@@ -5,9 +5,13 @@
 // shorthands below.
 //
 // Frame order (RunFrame):
-//  1. Poll the platform; advance real time; frame time = min(real, 1/3 s) x timeScale.
-//  2. Physics: for each whole 0.02 s of game time, every FixedUpdate, then each
-//     service's PhysicsStep (the Bullet step and its trigger and collision calls).
+//  1. Poll the platform; frame filters (recording, replay) see or replace the
+//     device state and the real step; advance real time; frame time =
+//     min(real, 1/3 s) x timeScale.
+//  2. Physics: for each whole 0.02 s of game time, each service's
+//     BeforePhysicsStep (headless scripted input for that step's time), every
+//     FixedUpdate, then each service's PhysicsStep (the Bullet step and its
+//     trigger and collision calls).
 //  3. Start for components that have not started, then every Update.
 //  4. Timed sequences resume.
 //  5. Every LateUpdate.
@@ -33,11 +37,32 @@ namespace pl {
 
 class SceneManager;
 
+// Sits between polling the devices and the clocks: sees the device state the
+// platform just wrote and the frame's real step, and may record them or put
+// recorded ones in their place. Filters run in the order they were added.
+class FrameFilter {
+ public:
+  enum class Turn {
+    Run,   // the frame runs as usual
+    Hold,  // the world stands still this frame; only rendering happens (a paused replay)
+  };
+  virtual ~FrameFilter() = default;
+  // `step`: seconds of real time this frame, which the filter may replace.
+  virtual Turn FilterFrame(double& step) = 0;
+  // After a frame that ran: true asks for one more frame straight away,
+  // without polling or rendering (a replay skipping ahead), with `step` set.
+  virtual bool ExtraFrame(double& /*step*/) { return false; }
+  // The frame is over (before the services' EndFrame): a filter that put
+  // recorded state in place of the devices' may put the live state back.
+  virtual void FrameDone() {}
+};
+
 class Runtime {
  public:
   struct Options {
     bool headless = true;
     uint64_t seed = 1;
+    int headlessFps = 60;  // headless frames last exactly 1/headlessFps s
   };
 
   explicit Runtime(Options options);
@@ -50,6 +75,8 @@ class Runtime {
   static Runtime* TryCurrent();
 
   bool headless() const { return options_.headless; }
+  // Seconds one headless frame lasts (1/60 unless asked otherwise).
+  double headlessFrameSeconds() const { return 1.0 / (options_.headlessFps > 0 ? options_.headlessFps : 60); }
   Clock& clock() { return clock_; }
   World& world() { return *world_; }
   SceneManager& scenes() { return *scenes_; }
@@ -58,6 +85,11 @@ class Runtime {
   Random& random() { return random_; }
   SettingsStore& settings() { return *settings_; }
   void SetSettings(std::unique_ptr<SettingsStore> store) { settings_ = std::move(store); }
+  // Puts `store` in place and hands back the one that was there.
+  std::unique_ptr<SettingsStore> ExchangeSettings(std::unique_ptr<SettingsStore> store) {
+    std::swap(settings_, store);
+    return store;
+  }
 
   // Services, found by the type they were installed or provided as.
   template <class T>
@@ -77,10 +109,14 @@ class Runtime {
     return it == byType_.end() ? nullptr : static_cast<T*>(it->second);
   }
 
-  // Runs one frame. Headless, real time advances by exactly 1/60 s; otherwise
+  // Runs one frame. Headless, real time advances by exactly the headless
+  // frame time (1/60 s unless asked otherwise); otherwise
   // by the time measured since the previous frame.
   void RunFrame();
+  // The measured step of a frame; without one a frame lasts exactly 1/60 s.
   void SetRealTimeSource(std::function<double()> secondsSinceLastFrame) { realTime_ = std::move(secondsSinceLastFrame); }
+  void AddFrameFilter(FrameFilter* filter) { filters_.push_back(filter); }
+  void RemoveFrameFilter(FrameFilter* filter);
 
   // The scene --scene asked for, which the start-up sequence goes to instead
   // of the title ("" = the title).
@@ -128,7 +164,11 @@ class Runtime {
   std::vector<std::unique_ptr<Service>> services_;
   std::unordered_map<std::type_index, void*> byType_;
   std::vector<Provider> providers_;
+  void Simulate(double realStep);
+  void EndOfFrame();
+
   std::function<double()> realTime_;
+  std::vector<FrameFilter*> filters_;
   std::string launchScene_;
   int screenWidth_ = 1280, screenHeight_ = 720;
   bool quit_ = false;
@@ -154,6 +194,7 @@ struct Time {
   static float deltaTime() { return Runtime::Current().clock().deltaTime(); }
   static float unscaledDeltaTime() { return Runtime::Current().clock().unscaledDeltaTime(); }
   static float fixedDeltaTime() { return Runtime::Current().clock().fixedDeltaTime(); }
+  static int ticks() { return Runtime::Current().clock().ticks(); }
   static float time() { return static_cast<float>(Runtime::Current().clock().time()); }
   static float realtimeSinceStartup() { return static_cast<float>(Runtime::Current().clock().realtimeSinceStartup()); }
   static long long frameCount() { return Runtime::Current().clock().frameCount(); }

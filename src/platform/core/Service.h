@@ -11,6 +11,8 @@ class Service {
   virtual ~Service() = default;
   // Frame step 1: poll the platform (window events, devices).
   virtual void PollPlatform() {}
+  // Frame step 2: before every component's FixedUpdate, once per physics step.
+  virtual void BeforePhysicsStep() {}
   // Frame step 2: after every component's FixedUpdate, once per physics step
   // of `dt` seconds.
   virtual void PhysicsStep(float /*dt*/) {}
@@ -20,6 +22,8 @@ class Service {
   virtual void Present() {}
   // Frame step 7, after pending destroys and scene loads.
   virtual void EndFrame() {}
+  // The run ends (after every component's OnApplicationQuit).
+  virtual void Shutdown() {}
   // After a scene was built and its objects woken.
   virtual void SceneLoaded() {}
   // Adds this service's object to the --report file, if it has one.

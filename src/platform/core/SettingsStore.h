@@ -1,6 +1,7 @@
 #pragma once
 // The persistent key-value settings store: integers and strings under string
 // keys, defaults for absent keys. Backends live in platform/storage.
+#include <functional>
 #include <string>
 
 namespace pl {
@@ -16,6 +17,9 @@ class SettingsStore {
   virtual bool HasKey(const std::string& key) = 0;
   virtual void DeleteKey(const std::string& key) = 0;
   virtual void DeleteAll() = 0;
+  // Every stored value in key order: one of `intValue` / `stringValue` is set.
+  using Visitor = std::function<void(const std::string& key, const int* intValue, const std::string* stringValue)>;
+  virtual void ForEach(const Visitor& visit) = 0;
 };
 
 }  // namespace pl
@@ -45,6 +49,9 @@ class MemorySettingsStore final : public SettingsStore {
   bool HasKey(const std::string& key) override { return values_.count(key) > 0; }
   void DeleteKey(const std::string& key) override { values_.erase(key); }
   void DeleteAll() override { values_.clear(); }
+  void ForEach(const Visitor& visit) override {
+    for (auto& [key, value] : values_) visit(key, std::get_if<int>(&value), std::get_if<std::string>(&value));
+  }
 
  private:
   std::map<std::string, std::variant<int, std::string>> values_;

@@ -10,7 +10,8 @@ DeviceInput* DeviceInput::Get() {
 }
 
 void DeviceInput::BeginFrame() {
-  prevKeys_ = keys_;
+  for (size_t i = 0; i < keys_.size(); ++i) prevKeys_[i] = keys_[i] || tapped_[i];
+  tapped_.fill(false);
   prevPad_ = pad_;
   prevPointerHeld_ = pointerHeld_;
   text_.clear();
@@ -18,6 +19,7 @@ void DeviceInput::BeginFrame() {
 
 void DeviceInput::ClearAll() {
   keys_.fill(false);
+  tapped_.fill(false);
   pad_ = PadState{};
   touches_.clear();
   pointerHeld_ = false;
@@ -38,6 +40,41 @@ const struct {
                  {"RightAlt", Key::RightAlt}, {"LeftControl", Key::LeftControl}, {"RightControl", Key::RightControl},
                  {"F12", Key::F12}};
 }  // namespace
+
+DeviceFrame DeviceInput::Capture() const {
+  DeviceFrame f;
+  // A tap within the frame is held for that frame, as GetKey reads it.
+  for (size_t k = 0; k < keys_.size(); ++k)
+    if (keys_[k] || tapped_[k]) f.keys |= uint64_t{1} << k;
+  f.pad = pad_;
+  f.touches = touches_;
+  f.touchSupported = touchSupported_;
+  f.pointer = pointer_;
+  f.pointerHeld = pointerHeld_;
+  f.acceleration = acceleration_;
+  f.accelerometer = accelerometer_;
+  f.screen = screen_;
+  return f;
+}
+
+void DeviceInput::Restore(const DeviceFrame& f) {
+  for (size_t k = 0; k < keys_.size(); ++k) keys_[k] = (f.keys >> k) & 1u;
+  tapped_.fill(false);
+  pad_ = f.pad;
+  touches_ = f.touches;
+  touchSupported_ = f.touchSupported;
+  pointer_ = f.pointer;
+  pointerHeld_ = f.pointerHeld;
+  acceleration_ = f.acceleration;
+  accelerometer_ = f.accelerometer;
+  screen_ = f.screen;
+}
+
+void DeviceInput::RestorePrevious(const DeviceFrame& f) {
+  for (size_t k = 0; k < prevKeys_.size(); ++k) prevKeys_[k] = (f.keys >> k) & 1u;
+  prevPad_ = f.pad;
+  prevPointerHeld_ = f.pointerHeld;
+}
 
 bool DeviceInput::KeyFromName(const std::string& name, Key& out) {
   for (auto& e : kKeyNames)

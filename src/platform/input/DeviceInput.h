@@ -6,6 +6,7 @@
 // Screen coordinates are pixels with the origin at the bottom-left corner of
 // the window and y up.
 #include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -40,13 +41,30 @@ struct Touch {
   TouchPhase phase = TouchPhase::Began;
 };
 
+static_assert(static_cast<int>(Key::Count) <= 32, "a frame keeps the keys in 32 bits");
+
+// Everything the devices said in one frame, as a recording keeps it.
+struct DeviceFrame {
+  uint32_t keys = 0;  // bit k = Key k held
+  PadState pad;
+  std::vector<Touch> touches;
+  bool touchSupported = false;
+  Vector2 pointer;
+  bool pointerHeld = false;
+  Vector3 acceleration{0, 0, -1};
+  bool accelerometer = false;
+  Vector2 screen{1280, 720};
+};
+
 class DeviceInput : public Service {
  public:
   static DeviceInput* Get();  // the running one, or null
 
-  bool GetKey(Key k) const { return keys_[static_cast<size_t>(k)]; }
-  bool GetKeyDown(Key k) const { return keys_[static_cast<size_t>(k)] && !prevKeys_[static_cast<size_t>(k)]; }
-  bool GetKeyUp(Key k) const { return !keys_[static_cast<size_t>(k)] && prevKeys_[static_cast<size_t>(k)]; }
+  // Held this frame. A key pressed and let go again within one frame reads as
+  // held for that frame, so a quick tap is never lost.
+  bool GetKey(Key k) const { return keys_[static_cast<size_t>(k)] || tapped_[static_cast<size_t>(k)]; }
+  bool GetKeyDown(Key k) const { return GetKey(k) && !prevKeys_[static_cast<size_t>(k)]; }
+  bool GetKeyUp(Key k) const { return !GetKey(k) && prevKeys_[static_cast<size_t>(k)]; }
   // The pad used most recently; all false when none is connected.
   const PadState& pad() const { return pad_; }
   const PadState& previousPad() const { return prevPad_; }
@@ -68,9 +86,15 @@ class DeviceInput : public Service {
   void PollPlatform() override { BeginFrame(); }
 
   // Backends: start a frame (previous values kept for the Down/Up readings),
-  // then write what the devices say.
+  // then write what the devices say. ClearAll (scripted input, which states
+  // whole frames rather than events) also forgets this frame's taps.
   void BeginFrame();
-  void SetKey(Key k, bool down) { keys_[static_cast<size_t>(k)] = down; }
+  // A press is kept for the frame even when its release follows in the same frame.
+  void SetKey(Key k, bool down) {
+    auto i = static_cast<size_t>(k);
+    if (down && !keys_[i]) tapped_[i] = true;
+    keys_[i] = down;
+  }
   void SetPad(const PadState& p) { pad_ = p; }
   void SetTouches(std::vector<Touch> t) { touches_ = std::move(t); }
   void SetTouchSupported(bool on) { touchSupported_ = on; }
@@ -86,12 +110,19 @@ class DeviceInput : public Service {
   void AppendText(const std::string& t) { text_ += t; }
   void ClearAll();
 
+  // This frame's state, and putting a recorded one in its place. Restoring
+  // the previous frame as well makes the Down and Up readings of the next
+  // frame follow the recording.
+  DeviceFrame Capture() const;
+  void Restore(const DeviceFrame& frame);
+  void RestorePrevious(const DeviceFrame& frame);
+
   static bool KeyFromName(const std::string& name, Key& out);
   // The key's name as KeyFromName reads it ("LeftShift"); "" for none.
   static const char* KeyName(Key key);
 
  private:
-  std::array<bool, static_cast<size_t>(Key::Count)> keys_{}, prevKeys_{};
+  std::array<bool, static_cast<size_t>(Key::Count)> keys_{}, prevKeys_{}, tapped_{};
   PadState pad_, prevPad_;
   std::vector<Touch> touches_;
   bool touchSupported_ = false;

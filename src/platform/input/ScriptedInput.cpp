@@ -1,5 +1,10 @@
 #include "platform/input/ScriptedInput.h"
 
+#include "platform/input/InputPlayer.h"
+
+#include <algorithm>
+#include <cmath>
+
 #include <charconv>
 #include <sstream>
 
@@ -114,13 +119,21 @@ bool ScriptedInput::LoadFile(const std::string& path, std::string* error) {
   return true;
 }
 
-void ScriptedInput::Apply(long long frame, DeviceInput& d) {
+void ScriptedInput::ScriptFrames(double from, double to, long long& first, long long& last) {
+  constexpr double kScriptRate = 60.0;
+  constexpr double kSlack = 1e-6;
+  first = static_cast<long long>(std::floor(from * kScriptRate + kSlack)) + 1;
+  last = std::max(first, static_cast<long long>(std::ceil(to * kScriptRate - kSlack)));
+}
+
+void ScriptedInput::ApplyHeld(long long first, long long last, DeviceInput& d) {
+  std::vector<Touch> touches = d.touches();
   d.ClearAll();
+  d.SetTouches(std::move(touches));
   PadState pad;
   bool anyPad = false;
-  std::vector<Vector2> touches;
   for (auto& l : lines_) {
-    if (frame < l.from || frame > l.to) continue;
+    if (last < l.from || first > l.to) continue;
     for (Key k : l.keys) d.SetKey(k, true);
     if (l.anyPad) {
       anyPad = true;
@@ -135,13 +148,21 @@ void ScriptedInput::Apply(long long frame, DeviceInput& d) {
       if (p.lt != 0) pad.lt = p.lt;
       if (p.rt != 0) pad.rt = p.rt;
     }
-    for (auto t : l.touches) touches.push_back(t);
     if (l.pointer) d.SetPointer(l.pointerAt, true);
     if (l.tilt) d.SetAcceleration(l.tiltValue, true);
   }
   if (anyPad) {
     pad.connected = true;
     d.SetPad(pad);
+  }
+}
+
+void ScriptedInput::Apply(long long first, long long last, DeviceInput& d) {
+  ApplyHeld(first, last, d);
+  std::vector<Vector2> touches;
+  for (auto& l : lines_) {
+    if (last < l.from || first > l.to) continue;
+    for (auto t : l.touches) touches.push_back(t);
   }
   // Touch i of this frame continues touch i of the previous one.
   std::vector<Touch> out;
@@ -169,9 +190,33 @@ void ScriptedInput::Apply(long long frame, DeviceInput& d) {
 
 void ScriptedInput::PollPlatform() {
   DeviceInput* d = DeviceInput::Get();
-  if (!d) return;
+  if (!d || gameKeyed_) return;
+  if (auto* player = Runtime::Current().Get<InputPlayer>(); player && player->playing()) return;
   // Runs before the clock counts the frame: this frame's number is one more.
-  Apply(Runtime::Current().clock().frameCount() + 1, *d);
+  Runtime& rt = Runtime::Current();
+  long long frame = rt.clock().frameCount() + 1;
+  long long first = frame, last = frame;
+  if (rt.headless()) {
+    // Real time: the script runs on through menus that stop the game clock.
+    double seconds = rt.headlessFrameSeconds();
+    ScriptFrames(static_cast<double>(frame - 1) * seconds, static_cast<double>(frame) * seconds, first, last);
+  }
+  Apply(first, last, *d);
+}
+
+void ScriptedInput::BeforePhysicsStep() {
+  Runtime& rt = Runtime::Current();
+  DeviceInput* d = DeviceInput::Get();
+  if (!d || !rt.headless()) return;
+  // A replay drives the devices from its recording: the script stands aside.
+  if (auto* player = rt.Get<InputPlayer>(); player && player->playing()) return;
+  // The step's moment in the script's own (real) time: its game time plus
+  // the time the game clock has stood still so far.
+  const Clock& clock = rt.clock();
+  double at = gameKeyed_ ? clock.fixedTime() - origin_ : clock.fixedTime() + (clock.realtimeSinceStartup() - clock.time());
+  long long first = 0, last = 0;
+  ScriptFrames(at, at + Clock::kFixedStep, first, last);
+  ApplyHeld(first, last, *d);
 }
 
 }  // namespace pl

@@ -7,6 +7,11 @@
 // pad.right, pad.lx=V pad.ly=V pad.rx=V pad.ry=V), touch=X,Y (several
 // allowed), pointer=X,Y (held), tilt=X,Y,Z. Frames count from 1. A control
 // holds for every frame of its range; frames no line names have nothing held.
+// Headless, a script frame is a sixtieth of a second of game time whatever
+// the frame rate: a game frame holds every control of the script frames its
+// time span overlaps, and so does each physics step (set again before the
+// step, so the ride reads the controls of its own moment). In a window,
+// script frames are the game's frames.
 #include <string>
 #include <vector>
 
@@ -33,13 +38,30 @@ class ScriptedInput : public Service {
   bool LoadFile(const std::string& path, std::string* error);
   const std::vector<Line>& lines() const { return lines_; }
 
-  // Writes frame `frame`'s controls into the device state.
-  void Apply(long long frame, DeviceInput& devices);
+  // Writes the controls of script frames `first`..`last` into the device state.
+  void Apply(long long first, long long last, DeviceInput& devices);
+  void Apply(long long frame, DeviceInput& devices) { Apply(frame, frame, devices); }
+  // The script frames the span of time [from, to) seconds overlaps.
+  static void ScriptFrames(double from, double to, long long& first, long long& last);
   void PollPlatform() override;
+  void BeforePhysicsStep() override;
+  // From now on the script runs on game time, its frame 1 starting at game
+  // time `origin` (a ride's first step): controls change only with the
+  // physics steps, so a ride follows the script step for step at any frame
+  // rate, whenever its clock started.
+  void KeyToGameTime(double origin) {
+    gameKeyed_ = true;
+    origin_ = origin;
+  }
 
  private:
+  // Keys, pad, pointer and tilt only; touches as they are.
+  void ApplyHeld(long long first, long long last, DeviceInput& devices);
+
   std::vector<Line> lines_;
   std::vector<Vector2> lastTouches_;
+  bool gameKeyed_ = false;
+  double origin_ = 0;
 };
 
 }  // namespace pl

@@ -57,6 +57,7 @@ struct SdlInput::Impl {
     SDL_JoystickID id = -1;
     SDL_GameController* controller = nullptr;  // null for a pad only known from its events
     PadState state;
+    PadState tapped;  // buttons pressed this frame, kept even if let go again
     unsigned long long lastUse = 0;
   };
   struct Finger {
@@ -73,6 +74,7 @@ struct SdlInput::Impl {
   bool fingerSeen = false;
   Vector2 pointer;
   bool pointerHeld = false;
+  bool pointerTapped = false;  // pressed this frame
   SDL_Sensor* accelerometer = nullptr;
   bool subsystems = false;
 
@@ -141,6 +143,8 @@ SdlInput::~SdlInput() {
 int SdlInput::activePad() const { return impl_->active; }
 
 void SdlInput::BeginFrame() {
+  for (auto& p : impl_->pads) p.tapped = PadState{};
+  impl_->pointerTapped = false;
   auto& f = impl_->fingers;
   f.erase(std::remove_if(f.begin(), f.end(),
                          [](const Impl::Finger& x) {
@@ -202,21 +206,23 @@ void SdlInput::HandleEvent(const SDL_Event& e) {
     case SDL_CONTROLLERBUTTONUP: {
       Impl::Pad& p = m.PadFor(e.cbutton.which);
       bool down = e.type == SDL_CONTROLLERBUTTONDOWN;
-      PadState& s = p.state;
-      switch (e.cbutton.button) {
-        case SDL_CONTROLLER_BUTTON_A: s.a = down; break;  // bottom
-        case SDL_CONTROLLER_BUTTON_B: s.b = down; break;  // right
-        case SDL_CONTROLLER_BUTTON_X: s.x = down; break;  // left
-        case SDL_CONTROLLER_BUTTON_Y: s.y = down; break;  // top
-        case SDL_CONTROLLER_BUTTON_START: s.start = down; break;
-        case SDL_CONTROLLER_BUTTON_BACK: s.back = down; break;
-        case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: s.lb = down; break;
-        case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: s.rb = down; break;
-        case SDL_CONTROLLER_BUTTON_DPAD_UP: s.up = down; break;
-        case SDL_CONTROLLER_BUTTON_DPAD_DOWN: s.down = down; break;
-        case SDL_CONTROLLER_BUTTON_DPAD_LEFT: s.left = down; break;
-        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: s.right = down; break;
-        default: break;
+      for (PadState* s : {&p.state, &p.tapped}) {
+        if (s == &p.tapped && !down) break;  // a release leaves the tap standing
+        switch (e.cbutton.button) {
+          case SDL_CONTROLLER_BUTTON_A: s->a = down; break;  // bottom
+          case SDL_CONTROLLER_BUTTON_B: s->b = down; break;  // right
+          case SDL_CONTROLLER_BUTTON_X: s->x = down; break;  // left
+          case SDL_CONTROLLER_BUTTON_Y: s->y = down; break;  // top
+          case SDL_CONTROLLER_BUTTON_START: s->start = down; break;
+          case SDL_CONTROLLER_BUTTON_BACK: s->back = down; break;
+          case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: s->lb = down; break;
+          case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: s->rb = down; break;
+          case SDL_CONTROLLER_BUTTON_DPAD_UP: s->up = down; break;
+          case SDL_CONTROLLER_BUTTON_DPAD_DOWN: s->down = down; break;
+          case SDL_CONTROLLER_BUTTON_DPAD_LEFT: s->left = down; break;
+          case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: s->right = down; break;
+          default: break;
+        }
       }
       if (down) m.Used(p);
       break;
@@ -248,6 +254,7 @@ void SdlInput::HandleEvent(const SDL_Event& e) {
       if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
       m.pointer = toScreen(e.button.windowID, e.button.x, e.button.y);
       m.pointerHeld = e.type == SDL_MOUSEBUTTONDOWN;
+      if (m.pointerHeld) m.pointerTapped = true;
       break;
 
     case SDL_FINGERDOWN: {
@@ -287,8 +294,16 @@ void SdlInput::HandleEvent(const SDL_Event& e) {
 void SdlInput::EndFrame() {
   Impl& m = *impl_;
   Impl::Pad* p = m.active >= 0 ? m.FindPad(m.active) : nullptr;
-  devices_.SetPad(p ? p->state : PadState{});
-  devices_.SetPointer(m.pointer, m.pointerHeld);
+  PadState pad = p ? p->state : PadState{};
+  if (p) {
+    // A button pressed and let go within the frame reads as held this frame.
+    const PadState& t = p->tapped;
+    pad.a |= t.a; pad.b |= t.b; pad.x |= t.x; pad.y |= t.y;
+    pad.start |= t.start; pad.back |= t.back; pad.lb |= t.lb; pad.rb |= t.rb;
+    pad.up |= t.up; pad.down |= t.down; pad.left |= t.left; pad.right |= t.right;
+  }
+  devices_.SetPad(pad);
+  devices_.SetPointer(m.pointer, m.pointerHeld || m.pointerTapped);
 
   m.published.clear();
   for (auto& f : m.fingers) m.published.push_back(f.touch);

@@ -10,9 +10,13 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/NullRenderBackend.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/render/RenderSettings.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/TextMesh.h"
+#include "platform/render/Texture.h"
 #include "platform/render/gl/GlBackend.h"
+#include "platform/render/gl/GlContextEpoch.h"
+#include "platform/render/gl/GlTexture.h"
 #include "platform/render/sdl/SdlWindow.h"
 
 namespace pl {
@@ -47,6 +51,14 @@ bool RenderModule::Install(Runtime& runtime, const EngineOptions& options) {
   }
   window->SetBackend(backend.get());
   display.Attach(window.get(), backend.get());
+  // Pictures go to the GPU as they load, while the context lives.
+  Texture::SetLoadHook([](const Texture& t) {
+    if (GlContextEpoch::current()) GlTexture::Bind(t, 0);
+  });
+  // Something to look at at once, while the first scenes load: the pale sky
+  // the title and the courses open on.
+  backend->ClearScreenTo(runtime.screenWidth(), runtime.screenHeight(), RenderSettings{}.skyHorizonColor);
+  window->Present();
   // The render service presents before the window swaps.
   runtime.Install(std::make_unique<RenderSystem>(std::move(backend)));
   runtime.Install(std::move(window));

@@ -30,6 +30,11 @@ struct RenderSettings {
   std::shared_ptr<Texture> skyPanorama;
   float skyPanoramaHeight = 0.25f;
 
+  // How far away a surface is wholly fog-coloured (to within one step of
+  // 8-bit colour); a very large number without fog. Beyond it nothing is
+  // drawn: the sky behind turns to the fog colour at the horizon.
+  float FogHiddenDistance() const;
+
   // The running renderer's settings (a fallback set when there is none).
   static RenderSettings& Current();
 };

@@ -7,6 +7,7 @@ struct RenderStats {
   long long triangles = 0;
   int visibleRenderers = 0;  // after culling, over every camera
   int cameras = 0;
+  int fogHidden = 0;  // items left out because fog covers them wholly
 };
 
 }  // namespace pl

@@ -1,6 +1,7 @@
 #include "platform/render/RenderSystem.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Report.h"
@@ -8,6 +9,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/GUI.h"
 #include "platform/render/Light.h"
+#include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/NullRenderBackend.h"
 #include "platform/render/ParticleSystem.h"
@@ -24,9 +26,16 @@ template <class T>
 void AddOnce(std::vector<T*>& v, T* x) {
   if (std::find(v.begin(), v.end(), x) == v.end()) v.push_back(x);
 }
+// Distance from `p` to the nearest point of `b` (0 inside).
+float NearestDistance(const Bounds& b, Vector3 p) {
+  const Vector3 d = p - b.center;
+  const Vector3 out{std::max(std::abs(d.x) - b.extents.x, 0.0f), std::max(std::abs(d.y) - b.extents.y, 0.0f),
+                    std::max(std::abs(d.z) - b.extents.z, 0.0f)};
+  return out.magnitude();
+}
 bool IsStatic(const Renderer* r) {
   auto* m = dynamic_cast<const MeshRenderer*>(r);
-  return m && m->isStatic;
+  return m && m->isStatic && !m->hasDrawBand();
 }
 }  // namespace
 
@@ -61,13 +70,24 @@ void RenderSystem::Remove(Renderer* r) {
 }
 void RenderSystem::StaticsChanged() { statics_->MarkDirty(); }
 
+bool RenderSystem::FogHides(const Material* m, const Bounds& b, Vector3 eye) const {
+  return m && m->fog && settings_.fog && NearestDistance(b, eye) > settings_.FogHiddenDistance();
+}
+
 void RenderSystem::CollectVisible(const Camera& camera, std::vector<Renderer*>& out) const {
   out.clear();
-  for (Renderer* r : renderers_)
-    if (r->visible() && camera.Sees(r->gameObject().layer(), r->worldBounds())) out.push_back(r);
+  const Vector3 eye = camera.transform().position();
+  for (Renderer* r : renderers_) {
+    if (!r->visible()) continue;
+    const Bounds b = r->worldBounds();
+    if (camera.Sees(r->gameObject().layer(), b) && r->InDrawBand((b.center - eye).magnitude()) &&
+        !FogHides(r->sharedMaterial().get(), b, eye))
+      out.push_back(r);
+  }
 }
 
 void RenderSystem::RecordGui(const Vector2 corners[4], const Texture* texture, Color color, int depth) {
+  if (color.a <= 0.0f) return;  // a fully transparent quad changes no pixel
   GuiQuad q{{corners[0], corners[1], corners[2], corners[3]}, texture, color, depth, static_cast<int>(gui_.size())};
   gui_.push_back(q);
 }
@@ -100,6 +120,10 @@ void RenderSystem::Render() {
     particles_.clear();
     const Vector3 eye = cam->transform().position();
     auto add = [&](const Mesh* mesh, const Material* mat, const Matrix4x4& model, const Bounds& b) {
+      if (FogHides(mat, b, eye)) {
+        ++stats_.fogHidden;
+        return;
+      }
       const float d = (b.center - eye).magnitude();
       (mat->transparent() ? transparent_ : opaque_).push_back({mesh, mat, model, d});
     };
@@ -108,7 +132,7 @@ void RenderSystem::Render() {
     for (Renderer* r : renderers_) {
       if (!r->visible() || IsStatic(r)) continue;
       const Bounds b = r->worldBounds();
-      if (!cam->Sees(r->gameObject().layer(), b)) continue;
+      if (!cam->Sees(r->gameObject().layer(), b) || !r->InDrawBand((b.center - eye).magnitude())) continue;
       ++stats_.visibleRenderers;
       if (auto* ps = dynamic_cast<const ParticleSystem*>(r)) {
         particles_.push_back(ps);
@@ -118,16 +142,36 @@ void RenderSystem::Render() {
         add(&tm->mesh(), r->sharedMaterial().get(), r->transform().localToWorldMatrix(), b);
       }
     }
-    // Opaque grouped by material and mesh (so equal pairs draw as one
-    // instanced call); transparent far to near.
-    std::sort(opaque_.begin(), opaque_.end(), [](const DrawItem& a, const DrawItem& b) {
-      return a.material != b.material ? a.material < b.material : a.mesh < b.mesh;
-    });
+    SortOpaque(opaque_);
+    // Transparent far to near.
     std::stable_sort(transparent_.begin(), transparent_.end(),
                      [](const DrawItem& a, const DrawItem& b) { return a.distance > b.distance; });
     CameraPass pass{cam, &settings_, light, &opaque_, &transparent_, &particles_};
     backend_->DrawCamera(pass, stats_);
   }
+}
+
+void RenderSystem::SortOpaque(std::vector<DrawItem>& items) {
+  // Equal material and mesh pairs side by side (one instanced call each),
+  // then those runs near to far by their nearest item, so the depth test
+  // rejects hidden pixels before they are shaded.
+  std::sort(items.begin(), items.end(), [](const DrawItem& a, const DrawItem& b) {
+    if (a.material != b.material) return a.material < b.material;
+    if (a.mesh != b.mesh) return a.mesh < b.mesh;
+    return a.distance < b.distance;
+  });
+  runs_.clear();
+  for (size_t i = 0; i < items.size();) {
+    size_t j = i + 1;
+    while (j < items.size() && items[j].material == items[i].material && items[j].mesh == items[i].mesh) ++j;
+    runs_.push_back({items[i].distance, i, j});
+    i = j;
+  }
+  std::stable_sort(runs_.begin(), runs_.end(), [](const Run& a, const Run& b) { return a.nearest < b.nearest; });
+  sorted_.clear();
+  for (const Run& r : runs_) sorted_.insert(sorted_.end(), items.begin() + static_cast<long>(r.begin),
+                                            items.begin() + static_cast<long>(r.end));
+  items.swap(sorted_);
 }
 
 void RenderSystem::Present() {
@@ -150,6 +194,8 @@ void RenderSystem::Present() {
 void RenderSystem::Report(ReportObject& out) {
   out.Set("drawCalls", stats_.drawCalls);
   out.Set("triangles", stats_.triangles);
+  out.Set("visibleRenderers", stats_.visibleRenderers);
+  out.Set("fogHidden", stats_.fogHidden);
 }
 
 }  // namespace pl

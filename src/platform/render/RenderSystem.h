@@ -45,8 +45,8 @@ class RenderSystem : public Service {
   RenderBackend* backend() const { return backend_.get(); }  // never null
 
   // The renderers `camera` draws this frame (enabled, in its mask, within
-  // its layer's cull distance, inside its view), static ones included
-  // individually. Works headless.
+  // its layer's cull distance, inside its view, not wholly hidden by fog),
+  // static ones included individually. Works headless.
   void CollectVisible(const Camera& camera, std::vector<Renderer*>& out) const;
 
   const std::vector<Camera*>& cameras() const { return cameras_; }
@@ -79,6 +79,15 @@ class RenderSystem : public Service {
     int order;
   };
 
+  struct Run {
+    float nearest;
+    size_t begin, end;
+  };
+  // A fogged surface whose every point lies beyond the fog's full depth.
+  bool FogHides(const Material* m, const Bounds& b, Vector3 eye) const;
+  // Opaque items in drawing order: instanced runs, near to far.
+  void SortOpaque(std::vector<DrawItem>& items);
+
   std::unique_ptr<RenderBackend> backend_;
   RenderSettings settings_;
   SpriteBatch canvas_;
@@ -91,7 +100,8 @@ class RenderSystem : public Service {
   RenderStats stats_;
   // Per-frame lists, kept to reuse their storage.
   std::vector<Camera*> sortedCameras_;
-  std::vector<DrawItem> opaque_, transparent_;
+  std::vector<DrawItem> opaque_, transparent_, sorted_;
+  std::vector<Run> runs_;
   std::vector<const ParticleSystem*> particles_;
   std::vector<MeshRenderer*> staticList_;
 };

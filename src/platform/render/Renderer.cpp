@@ -38,6 +38,8 @@ void Renderer::setMaterial(std::shared_ptr<Material> m) {
 }
 
 void Renderer::Configure(ComponentData& data) {
+  data.Read("drawFrom", drawFrom);
+  data.Read("drawUntil", drawUntil);
   if (auto m = Material::Read(data, "material")) setMaterial(std::move(m));
   const size_t n = data.ArraySize("materials");
   for (size_t i = 0; i < n; ++i) {

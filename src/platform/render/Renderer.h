@@ -27,6 +27,18 @@ class Renderer : public Component {
   // One material per sub-mesh; entry 0 is material().
   std::vector<std::shared_ptr<Material>>& materials() { return materials_; }
 
+  // Level of detail: the band of distances (camera to the centre of the
+  // bounds, metres) in which this renderer is drawn; drawUntil 0 = no far
+  // limit. A detailed tree until 60 m beside a flat picture of it from 60 m
+  // swap as the camera nears. Renderers with a band are never merged into
+  // the static batches. Scene fields "drawFrom", "drawUntil".
+  float drawFrom = 0;
+  float drawUntil = 0;
+  bool hasDrawBand() const { return drawFrom > 0 || drawUntil > 0; }
+  bool InDrawBand(float distance) const {
+    return distance >= drawFrom && (drawUntil <= 0 || distance < drawUntil);
+  }
+
   // World-space bounds of what this renderer draws (for culling).
   virtual Bounds worldBounds() const = 0;
   // Drawn by this camera? (enabled, active, has something to draw).

@@ -32,6 +32,10 @@ void SpriteBatch::DrawQuad(const SpriteVertex corners[4], const Texture* texture
 void SpriteBatch::DrawTriangles(const SpriteVertex* vertices, size_t vertexCount, const uint32_t* indices,
                                 size_t indexCount, const Texture* texture) {
   if (vertexCount == 0 || indexCount == 0) return;
+  // Fully transparent shapes change no pixel: not drawn at all.
+  bool seen = false;
+  for (size_t i = 0; i < vertexCount && !seen; ++i) seen = vertices[i].color.a > 0.0f;
+  if (!seen) return;
   CommandFor(texture, static_cast<uint32_t>(indexCount));
   const auto base = static_cast<uint32_t>(vertices_.size());
   vertices_.insert(vertices_.end(), vertices, vertices + vertexCount);

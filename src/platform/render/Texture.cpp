@@ -15,7 +15,10 @@ std::map<std::string, std::weak_ptr<Texture>>& Cache() {
   static std::map<std::string, std::weak_ptr<Texture>> cache;
   return cache;
 }
+void (*gLoadHook)(const Texture&) = nullptr;
 }  // namespace
+
+void Texture::SetLoadHook(void (*hook)(const Texture&)) { gLoadHook = hook; }
 
 Texture::Texture(int width, int height, TextureFormat format, bool mipmaps)
     : width_(std::max(1, width)), height_(std::max(1, height)), format_(format), mipmaps_(mipmaps) {
@@ -45,7 +48,9 @@ std::shared_ptr<Texture> Texture::Load(const std::string& name) {
   }
   auto t = FromPixels(w, h, rgba.data());
   t->name = name;
+  t->freeOnUpload_ = true;
   cache[name] = t;
+  if (gLoadHook) gLoadHook(*t);
   return t;
 }
 
@@ -66,6 +71,25 @@ const std::shared_ptr<Texture>& Texture::White() {
   return white;
 }
 
+void Texture::Uploaded() const {
+  if (!freeOnUpload_ || name.empty()) return;
+  std::vector<uint8_t>().swap(pixels_);
+}
+
+void Texture::EnsurePixels() const {
+  if (!pixels_.empty()) return;
+  const size_t bytes = static_cast<size_t>(width_) * height_ * bytesPerPixel();
+  Runtime* rt = Runtime::TryCurrent();
+  std::optional<std::vector<uint8_t>> file;
+  if (rt && !name.empty()) file = rt->resources().ReadBinary("textures/" + name + ".png");
+  std::vector<uint8_t> rgba;
+  int w = 0, h = 0;
+  if (file && ImageCodec::Decode(*file, rgba, w, h, nullptr) && w == width_ && h == height_ && rgba.size() == bytes)
+    pixels_ = std::move(rgba);
+  else
+    pixels_.assign(bytes, 0);
+}
+
 void Texture::Touch(int x, int y, int w, int h) {
   ++version_;
   if (dirty_.w == 0) {
@@ -78,6 +102,7 @@ void Texture::Touch(int x, int y, int w, int h) {
 }
 
 void Texture::SetPixels(const uint8_t* data) {
+  if (pixels_.empty()) pixels_.resize(static_cast<size_t>(width_) * height_ * bytesPerPixel());
   std::memcpy(pixels_.data(), data, pixels_.size());
   Touch(0, 0, width_, height_);
 }
@@ -87,6 +112,7 @@ void Texture::SetPixels(int x, int y, int w, int h, const uint8_t* data) {
   const int x0 = std::max(0, x), y0 = std::max(0, y);
   const int x1 = std::min(width_, x + w), y1 = std::min(height_, y + h);
   if (x1 <= x0 || y1 <= y0) return;
+  EnsurePixels();
   const int bpp = bytesPerPixel();
   for (int row = y0; row < y1; ++row) {
     const uint8_t* src = data + (static_cast<size_t>(row - y) * w + (x0 - x)) * bpp;

@@ -1,7 +1,9 @@
 #pragma once
-// A 2D picture the renderer samples. Pixels stay on the CPU as well (headless
-// runs and tests read them); the backend uploads on first use and again after
-// a change (the video player and the glyph atlas update theirs every frame).
+// A 2D picture the renderer samples. The backend uploads on first use and
+// again after a change (the video player and the glyph atlas update theirs
+// every frame). Pixels stay on the CPU as well (headless runs and tests read
+// them), except for pictures loaded from the resources once they are on the
+// GPU: those free their copy and decode their file again if ever needed.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -26,6 +28,10 @@ class Texture {
   // Rows top to bottom; `pixels` may be null (filled with zeros).
   static std::shared_ptr<Texture> FromPixels(int width, int height, const uint8_t* pixels,
                                              TextureFormat format = TextureFormat::RGBA8, bool mipmaps = true);
+  // Called on every picture Load() decodes (a window's renderer uploads it
+  // at once, so its CPU copy is gone before the next one is decoded); null
+  // for none.
+  static void SetLoadHook(void (*hook)(const Texture&));
   // A 1x1 white texture, what an untextured material samples.
   static const std::shared_ptr<Texture>& White();
 
@@ -43,8 +49,17 @@ class Texture {
   TextureFormat format() const { return format_; }
   bool mipmaps() const { return mipmaps_; }
   int bytesPerPixel() const { return format_ == TextureFormat::RGBA8 ? 4 : 1; }
-  // Rows top to bottom.
-  const std::vector<uint8_t>& pixels() const { return pixels_; }
+  // Rows top to bottom (decoded again first if the copy was freed).
+  const std::vector<uint8_t>& pixels() const {
+    EnsurePixels();
+    return pixels_;
+  }
+  // Whether the CPU copy is freed once uploaded (pictures from the resources).
+  bool freesPixelsOnUpload() const { return freeOnUpload_; }
+  void SetFreesPixelsOnUpload(bool on) { freeOnUpload_ = on; }
+  // The backend has uploaded every pixel: free the copy where allowed.
+  void Uploaded() const;
+  bool hasPixelCopy() const { return !pixels_.empty(); }
 
   // Replaces every pixel (width x height x bytesPerPixel bytes).
   void SetPixels(const uint8_t* data);
@@ -69,11 +84,13 @@ class Texture {
 
  private:
   void Touch(int x, int y, int w, int h);
+  void EnsurePixels() const;
 
   int width_, height_;
   TextureFormat format_;
   bool mipmaps_;
-  std::vector<uint8_t> pixels_;
+  mutable std::vector<uint8_t> pixels_;
+  bool freeOnUpload_ = false;
   uint64_t version_ = 1;
   mutable Region dirty_;
   mutable bool resized_ = true;

@@ -10,7 +10,7 @@ using Statement = SqliteStatement;
 
 struct SqliteSettingsStore::Impl {
   sqlite3* db = nullptr;
-  Statement get, setInt, setString, has, del, delAll;
+  Statement get, setInt, setString, has, del, delAll, all;
   ~Impl() {
     get = {};
     setInt = {};
@@ -18,6 +18,7 @@ struct SqliteSettingsStore::Impl {
     has = {};
     del = {};
     delAll = {};
+    all = {};
     if (db) sqlite3_close(db);
   }
   void Exec(Statement& s, const char* what) {
@@ -57,7 +58,8 @@ std::unique_ptr<SqliteSettingsStore> SqliteSettingsStore::Open(const std::string
   impl->has = Statement(impl->db, "SELECT 1 FROM prefs WHERE key = ?1");
   impl->del = Statement(impl->db, "DELETE FROM prefs WHERE key = ?1");
   impl->delAll = Statement(impl->db, "DELETE FROM prefs");
-  if (!impl->get || !impl->setInt || !impl->setString || !impl->has || !impl->del || !impl->delAll)
+  impl->all = Statement(impl->db, "SELECT key, int_value, string_value FROM prefs ORDER BY key");
+  if (!impl->get || !impl->setInt || !impl->setString || !impl->has || !impl->del || !impl->delAll || !impl->all)
     return fail("cannot prepare the settings statements");
   return std::unique_ptr<SqliteSettingsStore>(new SqliteSettingsStore(std::move(impl), path));
 }
@@ -98,5 +100,20 @@ bool SqliteSettingsStore::HasKey(const std::string& key) {
 void SqliteSettingsStore::DeleteKey(const std::string& key) { impl_->Exec(impl_->del.Bind(1, key), "delete"); }
 
 void SqliteSettingsStore::DeleteAll() { impl_->Exec(impl_->delAll, "delete all"); }
+
+void SqliteSettingsStore::ForEach(const Visitor& visit) {
+  Statement& s = impl_->all;
+  Statement::Scope scope{s};
+  while (s.Row()) {
+    const std::string key = s.Text(0);
+    if (!s.IsNull(1)) {
+      const int v = static_cast<int>(s.Int(1));
+      visit(key, &v, nullptr);
+    } else if (!s.IsNull(2)) {
+      const std::string v = s.Text(2);
+      visit(key, nullptr, &v);
+    }
+  }
+}
 
 }  // namespace pl

@@ -25,6 +25,7 @@ class SqliteSettingsStore final : public SettingsStore {
   bool HasKey(const std::string& key) override;
   void DeleteKey(const std::string& key) override;
   void DeleteAll() override;
+  void ForEach(const Visitor& visit) override;
 
   const std::string& path() const { return path_; }
 

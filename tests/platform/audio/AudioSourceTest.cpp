@@ -229,4 +229,26 @@ TEST_F(AudioTest, StreamsOnTheSilentMixerDropTheirSound) {
   EXPECT_TRUE(stream.playing());
 }
 
+TEST(AudioClipMemory, LongClipsFromAFileDropTheirSamplesOnceCopiedAndDecodeThemAgain) {
+  struct Case {
+    int frames;  // at 1000 Hz
+    bool dropped;
+  };
+  for (const Case& c : {Case{11000, true}, Case{9000, false}}) {
+    SCOPED_TRACE(c.frames);
+    const std::string wav = Wav(c.frames);
+    auto clip = pl::AudioClip::Decode("music", std::vector<uint8_t>(wav.begin(), wav.end()));
+    ASSERT_TRUE(clip);
+    const std::vector<int16_t> decoded = clip->samples();
+    clip->SamplesCopied();  // what the mixer says once its buffer holds them
+    EXPECT_EQ(clip->hasSamples(), !c.dropped);
+    EXPECT_EQ(clip->frames(), static_cast<size_t>(c.frames));
+    EXPECT_EQ(clip->samples(), decoded);
+  }
+  // Clips made in code have no file to go back to: always kept.
+  auto made = pl::AudioClip::Create("tone", 1, 1000, std::vector<int16_t>(20000, 7));
+  made->SamplesCopied();
+  EXPECT_TRUE(made->hasSamples());
+}
+
 }  // namespace

@@ -108,6 +108,41 @@ TEST_F(SdlInputTest, KeysCountWhileHeld) {
   }
 }
 
+// A press and its release in the same frame: held for that frame, let go
+// the next. Keys, pad buttons and the mouse button alike.
+TEST_F(SdlInputTest, ATapWithinOneFrameIsNotLost) {
+  for (const KeyRow& k : kKeys) {
+    SCOPED_TRACE(SDL_GetKeyName(k.sym));
+    KeyEvent(k.sym, true);
+    KeyEvent(k.sym, false);
+    Frame();
+    EXPECT_TRUE(devices->GetKey(k.key));
+    EXPECT_TRUE(devices->GetKeyDown(k.key));
+    Frame();
+    EXPECT_FALSE(devices->GetKey(k.key));
+    EXPECT_TRUE(devices->GetKeyUp(k.key));
+    Frame();
+    EXPECT_FALSE(devices->GetKeyUp(k.key));
+  }
+  Button(7, SDL_CONTROLLER_BUTTON_A, true);
+  Button(7, SDL_CONTROLLER_BUTTON_A, false);
+  Frame();
+  EXPECT_TRUE(devices->pad().a);
+  Frame();
+  EXPECT_FALSE(devices->pad().a);
+  EXPECT_TRUE(devices->previousPad().a);
+  SDL_Event e{};
+  e.type = SDL_MOUSEBUTTONDOWN;
+  e.button.button = SDL_BUTTON_LEFT;
+  Push(e);
+  e.type = SDL_MOUSEBUTTONUP;
+  Push(e);
+  Frame();
+  EXPECT_TRUE(devices->pointerPressed());
+  Frame();
+  EXPECT_TRUE(devices->pointerReleased());
+}
+
 struct PadButtonRow {
   int button;
   bool pl::PadState::*field;

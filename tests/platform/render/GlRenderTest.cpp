@@ -8,6 +8,7 @@
 #include "platform/app/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/Resources.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/SceneManager.h"
 #include "platform/render/Camera.h"
@@ -19,7 +20,10 @@
 #include "platform/render/RenderSystem.h"
 #include "platform/render/sdl/SdlWindow.h"
 #include "platform/render/gl/GlBackend.h"
+#include "platform/render/ImageCodec.h"
+#include "platform/render/Texture.h"
 #include "platform/render/gl/GlMesh.h"
+#include "platform/render/gl/GlTexture.h"
 
 namespace {
 
@@ -204,3 +208,38 @@ TEST_F(GlRender, HalfRenderScaleFillsTheWholeFrame) {
   EXPECT_GT(origin.b, 200);
   EXPECT_LT(corner.r, 50);
 }
+
+namespace {
+
+TEST_F(GlRender, PicturesFromTheResourcesGoToTheGpuAsTheyLoadAndFreeTheirCopy) {
+  auto loaded = pl::Texture::Load("blob_shadow");
+  ASSERT_TRUE(loaded);
+  EXPECT_FALSE(loaded->hasPixelCopy());  // uploaded by the load itself
+  auto made = pl::Texture::FromPixels(2, 2, nullptr);  // made in code: kept, its owner may change it
+  pl::GlTexture::Bind(*made, 0);
+  EXPECT_TRUE(made->hasPixelCopy());
+  // Decoded again when asked for.
+  std::vector<uint8_t> file = *runtime_->resources().ReadBinary("textures/blob_shadow.png"), decoded;
+  int w = 0, h = 0;
+  ASSERT_TRUE(pl::ImageCodec::Decode(file, decoded, w, h, nullptr));
+  EXPECT_EQ(loaded->pixels(), decoded);
+}
+
+TEST_F(GlRender, SkyFillsOnlyWhatTheOpaquePassLeftAndTheFrameStartsBlack) {
+  Load(R"({"objects": [
+    {"name": "Env", "components": [{"type": "Environment", "skyTopColor": [0, 0, 1],
+      "skyHorizonColor": [0, 0, 1], "skyBottomColor": [0, 0, 1]}]},
+    {"name": "Cam", "position": [0, 0, -5], "components": [{"type": "Camera", "rect": [0, 0, 0.5, 1]}]},
+    {"name": "Wall", "components": [{"type": "MeshFilter", "shape": "box"},
+      {"type": "MeshRenderer", "material": {"shader": "unlit", "color": [0, 1, 0]}}]}
+  ]})");
+  Capture();
+  const Pixel wall = At(w_ * 0.25f, h_ * 0.5f), sky = At(4, h_ - 4.0f), outside = At(w_ * 0.75f, h_ * 0.5f);
+  EXPECT_GT(wall.g, 240);
+  EXPECT_EQ(wall.b, 0);
+  EXPECT_GT(sky.b, 240);
+  EXPECT_EQ(sky.g, 0);
+  EXPECT_EQ(outside.r + outside.g + outside.b, 0);  // no camera covers the right half
+}
+
+}  // namespace

@@ -58,6 +58,54 @@ TEST(RenderCulling, CameraSeesItsLayersWithinTheirCullDistances) {
   EXPECT_EQ(std::count(seen.begin(), seen.end(), ahead), 1);
 }
 
+TEST(RenderCulling, SurfacesWhollyInsideTheFogAreLeftOut) {
+  struct Mode {
+    const char* fog;
+    float hiddenFrom;  // metres where the fog factor stops changing a pixel
+  };
+  for (const Mode& m : {Mode{R"("fogMode": "linear", "fogStartDistance": 20, "fogEndDistance": 100)", 100.0f},
+                        Mode{R"("fogMode": "exp", "fogDensity": 0.05)", 124.7f},
+                        Mode{R"("fogMode": "exp2", "fogDensity": 0.02)", 124.8f}}) {
+    SCOPED_TRACE(m.fog);
+    pltest::TestRuntime t;
+    auto at = [](const std::string& name, float nearest, const std::string& material = "") {
+      // A unit cube: its nearest face is half a metre before its centre.
+      return R"({"name": ")" + name + R"(", "position": [0, 0, )" + std::to_string(nearest + 0.5f) +
+             R"(], "components": [{"type": "MeshFilter", "shape": "box"}, {"type": "MeshRenderer")" + material + "}]}";
+    };
+    const std::string scene = R"({"objects": [
+      {"name": "Env", "components": [{"type": "Environment", "fog": true, )" + std::string(m.fog) + R"(}]},
+      {"name": "Cam", "components": [{"type": "Camera", "farClipPlane": 1000}]},)" +
+                              at("JustInside", m.hiddenFrom - 1) + "," + at("Beyond", m.hiddenFrom + 1) + "," +
+                              at("BeyondUnfogged", m.hiddenFrom + 1, R"(, "material": {"fog": false})") + "]}";
+    ASSERT_TRUE(t.Scene(scene));
+    t.Frames(1);
+    std::vector<pl::Renderer*> seen;
+    pl::RenderSystem::Get()->CollectVisible(*t.Find("Cam")->GetComponent<pl::Camera>(), seen);
+    std::set<std::string> names;
+    for (auto* r : seen) names.insert(r->gameObject().name);
+    EXPECT_EQ(names, (std::set<std::string>{"JustInside", "BeyondUnfogged"}));
+  }
+}
+
+TEST(RenderCulling, RenderersShowOnlyWithinTheirDrawBand) {
+  pltest::TestRuntime t;
+  auto at = [](const std::string& name, float z, const std::string& band) {
+    return R"({"name": ")" + name + R"(", "position": [0, 0, )" + std::to_string(z) +
+           R"(], "components": [{"type": "MeshFilter", "shape": "box"}, {"type": "MeshRenderer", )" + band + "}]}";
+  };
+  const std::string detailed = R"("drawUntil": 60)", billboard = R"("drawFrom": 60, "static": true)";
+  ASSERT_TRUE(t.Scene(R"({"objects": [{"name": "Cam", "components": [{"type": "Camera", "farClipPlane": 500}]},)" +
+                      at("DetailedNear", 30, detailed) + "," + at("DetailedFar", 80, detailed) + "," +
+                      at("BillboardNear", 30, billboard) + "," + at("BillboardFar", 80, billboard) + "]}"));
+  t.Frames(1);
+  std::vector<pl::Renderer*> seen;
+  pl::RenderSystem::Get()->CollectVisible(*t.Find("Cam")->GetComponent<pl::Camera>(), seen);
+  std::set<std::string> names;
+  for (auto* r : seen) names.insert(r->gameObject().name);
+  EXPECT_EQ(names, (std::set<std::string>{"DetailedNear", "BillboardFar"}));
+}
+
 TEST(RenderParticles, EmissionRateAndActivationDriveTheCount) {
   pltest::TestRuntime t;
   ASSERT_TRUE(t.Scene(R"({"objects": [{"name": "Spray", "components": [{"type": "ParticleSystem",
@@ -115,6 +163,14 @@ TEST(SpriteBatch, MergesRunsOfTheSameTextureAndScissorInOrder) {
   EXPECT_EQ(b.commands()[1].scissor, (pl::Rect{0, 0, 5, 5}));
   EXPECT_EQ(b.commands()[2].firstIndex, 18u);
   EXPECT_EQ(b.vertices().size(), 16u);
+}
+
+TEST(SpriteBatch, FullyTransparentShapesAreNotDrawn) {
+  pl::SpriteBatch b;
+  b.DrawQuad({0, 0, 480, 320}, nullptr, pl::Color{0, 0, 0, 0});  // a finished fade
+  EXPECT_TRUE(b.empty());
+  b.DrawQuad({0, 0, 480, 320}, nullptr, pl::Color{0, 0, 0, 0.01f});
+  EXPECT_EQ(b.vertices().size(), 4u);
 }
 
 }  // namespace

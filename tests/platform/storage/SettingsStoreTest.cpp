@@ -48,6 +48,21 @@ TEST_F(SettingsStoreTest, ValuesDefaultsAndDeletesSurviveAReopen) {
   EXPECT_EQ(s->GetInt("flip"), 5);
   EXPECT_EQ(s->GetString("flip", "none"), "none");
   EXPECT_EQ(s->GetString("tokens", "n/a"), "n/a");  // an integer key read as text gives the default
+
+  // Every value, in key order and of its own type, the same as the memory store lists them.
+  pl::MemorySettingsStore memory;
+  memory.SetInt("tokens", 1234);
+  memory.SetString("/snowprefs0.txt", "line one\nline two\r\n'; DROP TABLE prefs; --");
+  memory.SetInt("flip", 5);
+  auto list = [](pl::SettingsStore& store) {
+    std::string out;
+    store.ForEach([&](const std::string& key, const int* i, const std::string* text) {
+      out += key + "=" + (i ? "int " + std::to_string(*i) : "text " + *text) + ";";
+    });
+    return out;
+  };
+  EXPECT_EQ(list(*s), list(memory));
+  EXPECT_EQ(list(memory).substr(0, 16), "/snowprefs0.txt=");
 }
 
 TEST_F(SettingsStoreTest, EveryCommittedWriteSurvivesAKilledProcess) {

@@ -145,8 +145,9 @@ void GlBackend::BeginFrame(int width, int height, RenderStats&) {
   glViewport(0, 0, sceneBound_ ? sceneW_ : width, sceneBound_ ? sceneH_ : height);
   glDisable(GL_SCISSOR_TEST);
   glDepthMask(GL_TRUE);
-  glClearColor(0, 0, 0, 1);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  // Cleared once, by the first camera's own clear or before the sprites
+  // when no camera draws.
+  cleared_ = false;
   glFrontFace(GL_CW);  // our triangles are clockwise seen from the front
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
@@ -191,6 +192,11 @@ void GlBackend::DrawCamera(const CameraPass& pass, RenderStats& stats) {
   }
   const GLint x = static_cast<GLint>(r.x), y = static_cast<GLint>(r.y);
   const GLsizei w = static_cast<GLsizei>(r.width), h = static_cast<GLsizei>(r.height);
+  const bool wholeScreen = x <= 0 && y <= 0 && x + w >= width_ && y + h >= height_;
+  // The screen starts the frame undefined: what no camera covers is black.
+  const bool coversColour = cam.clearFlags == CameraClearFlags::Sky || cam.clearFlags == CameraClearFlags::SolidColor;
+  if (!cleared_ && !(wholeScreen && coversColour)) ClearScreen();
+  cleared_ = true;
   glViewport(x, y, w, h);
   glScissor(x, y, w, h);
   glEnable(GL_SCISSOR_TEST);
@@ -198,8 +204,7 @@ void GlBackend::DrawCamera(const CameraPass& pass, RenderStats& stats) {
   const Matrix4x4 viewProj = cam.projectionMatrix() * cam.glViewMatrix();
   switch (cam.clearFlags) {
     case CameraClearFlags::Sky:
-      glClear(GL_DEPTH_BUFFER_BIT);
-      DrawSky(pass, viewProj, stats);
+      glClear(GL_DEPTH_BUFFER_BIT);  // the sky fills the rest after the opaque pass
       break;
     case CameraClearFlags::SolidColor:
       glClearColor(cam.backgroundColor.r, cam.backgroundColor.g, cam.backgroundColor.b, 1);
@@ -219,6 +224,11 @@ void GlBackend::DrawCamera(const CameraPass& pass, RenderStats& stats) {
   currentMaterial_ = nullptr;
   glDepthMask(GL_TRUE);
   DrawItems(*pass.opaque, false, stats);
+  if (cam.clearFlags == CameraClearFlags::Sky) {
+    DrawSky(pass, viewProj, stats);
+    glUseProgram(world_.id());
+    currentMaterial_ = nullptr;
+  }
   glDepthMask(GL_FALSE);
   DrawItems(*pass.transparent, true, stats);
   DrawParticles(pass, viewProj, stats);
@@ -240,14 +250,32 @@ void GlBackend::DrawSky(const CameraPass& pass, const Matrix4x4& viewProj, Rende
   BindTexture(s.skyPanorama.get());
   SetBlend(-1);
   SetCull(false);
-  glDisable(GL_DEPTH_TEST);
+  // Only where the opaque pass left the far plane.
+  glEnable(GL_DEPTH_TEST);
   glDepthMask(GL_FALSE);
   glBindVertexArray(emptyVao_);
   glDrawArrays(GL_TRIANGLES, 0, 3);
   ++stats.drawCalls;
   stats.triangles += 1;
-  glEnable(GL_DEPTH_TEST);
   glDepthMask(GL_TRUE);
+}
+
+void GlBackend::ClearScreenTo(int width, int height, const Color& c) {
+  width_ = width;
+  height_ = height;
+  glDisable(GL_SCISSOR_TEST);
+  glViewport(0, 0, width, height);
+  glClearColor(c.r, c.g, c.b, 1);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+void GlBackend::ClearScreen() {
+  glDisable(GL_SCISSOR_TEST);
+  glViewport(0, 0, width_, height_);
+  glDepthMask(GL_TRUE);
+  glClearColor(0, 0, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  cleared_ = true;
 }
 
 void GlBackend::SetWorldUniforms(const CameraPass& pass, const Matrix4x4& viewProj) {
@@ -400,6 +428,7 @@ void GlBackend::DrawParticles(const CameraPass& pass, const Matrix4x4& viewProj,
 }
 
 void GlBackend::DrawSprites(const SpriteBatch& batch, RenderStats& stats) {
+  if (!cleared_) ClearScreen();
   ResolveScene();
   if (batch.empty()) return;
   glViewport(0, 0, width_, height_);

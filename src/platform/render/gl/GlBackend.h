@@ -27,11 +27,14 @@ class GlBackend : public RenderBackend {
   void DrawSprites(const SpriteBatch& batch, RenderStats& stats) override;
   bool ReadPixels(std::vector<uint8_t>& rgba, int& width, int& height) override;
   void SetRenderScale(float scale) override;
+  // Fills the whole screen with one colour (the frame shown while loading).
+  void ClearScreenTo(int width, int height, const Color& c);
 
  private:
   GlBackend() = default;
   bool Init(bool es, std::string* error);
   void DrawSky(const CameraPass& pass, const Matrix4x4& viewProj, RenderStats& stats);
+  void ClearScreen();
   void SetWorldUniforms(const CameraPass& pass, const Matrix4x4& viewProj);
   void DrawItems(const std::vector<DrawItem>& items, bool transparent, RenderStats& stats);
   void DrawParticles(const CameraPass& pass, const Matrix4x4& viewProj, RenderStats& stats);
@@ -82,6 +85,7 @@ class GlBackend : public RenderBackend {
   int blend_ = -2;
   int cull_ = -1;
   bool fogOn_ = false;
+  bool cleared_ = false;  // this frame's screen has been cleared or covered
 };
 
 }  // namespace pl

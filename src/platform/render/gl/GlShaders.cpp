@@ -13,7 +13,15 @@ namespace pl {
   "  return clamp(exp(-k * k), 0.0, 1.0);\n"                                 \
   "}\n"
 
-const char* const GlShaders::kWorldVertex = R"(
+// Lighting and fog are worked out per vertex (the sun is a directional
+// light and the course is finely meshed), so a pixel costs one texture read
+// and a mix: what keeps a software rasteriser and a phone GPU fast.
+const char* const GlShaders::kWorldVertex =
+    "uniform int uLit;\n"
+    "uniform vec3 uSunDirection;\n"  // towards the sun
+    "uniform vec3 uSunColor;\n"
+    "uniform vec3 uAmbient;\n"
+    "uniform vec3 uEye;\n" PL_FOG_GLSL R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUV;
@@ -24,18 +32,27 @@ layout(location = 6) in vec4 aModel2;
 layout(location = 7) in vec4 aModel3;
 uniform mat4 uViewProj;
 uniform vec4 uTexST;  // offset xy, scale zw
-out vec3 vWorld;
-out vec3 vNormal;
 out vec2 vUV;
 out vec4 vColor;
+out vec3 vLightFront;  // light on the side the normal points to
+out vec3 vLightBack;   // and on the other side (double-sided surfaces)
+out float vFog;
 void main() {
   mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
   vec4 world = model * vec4(aPosition, 1.0);
-  vWorld = world.xyz;
-  // For model = R * S (no shear) the inverse transpose is model * S^-2.
-  mat3 m3 = mat3(model);
-  vec3 s2 = vec3(dot(m3[0], m3[0]), dot(m3[1], m3[1]), dot(m3[2], m3[2]));
-  vNormal = m3 * (aNormal / max(s2, vec3(1e-8)));
+  if (uLit == 1) {
+    // For model = R * S (no shear) the inverse transpose is model * S^-2.
+    mat3 m3 = mat3(model);
+    vec3 s2 = vec3(dot(m3[0], m3[0]), dot(m3[1], m3[1]), dot(m3[2], m3[2]));
+    vec3 n = normalize(m3 * (aNormal / max(s2, vec3(1e-8))));
+    float d = dot(n, uSunDirection);
+    vLightFront = uAmbient + uSunColor * max(d, 0.0);
+    vLightBack = uAmbient + uSunColor * max(-d, 0.0);
+  } else {
+    vLightFront = vec3(1.0);
+    vLightBack = vec3(1.0);
+  }
+  vFog = FogFactor(length(world.xyz - uEye));
   // Texture v runs up the picture; our pixel rows run down it.
   vec2 uv = aUV * uTexST.zw + uTexST.xy;
   vUV = vec2(uv.x, 1.0 - uv.y);
@@ -44,58 +61,52 @@ void main() {
 }
 )";
 
-const char* const GlShaders::kWorldFragment =
-    "uniform sampler2D uTexture;\n"
-    "uniform vec4 uColor;\n"
-    "uniform int uLit;\n"
-    "uniform vec3 uSunDirection;\n"  // towards the sun
-    "uniform vec3 uSunColor;\n"
-    "uniform vec3 uAmbient;\n"
-    "uniform vec3 uFogColor;\n"
-    "uniform int uFogToBlack;\n"
-    "uniform vec3 uEye;\n" PL_FOG_GLSL R"(
-in vec3 vWorld;
-in vec3 vNormal;
+const char* const GlShaders::kWorldFragment = R"(
+uniform sampler2D uTexture;
+uniform vec4 uColor;
+uniform vec3 uFogColor;
+uniform int uFogToBlack;
 in vec2 vUV;
 in vec4 vColor;
+in vec3 vLightFront;
+in vec3 vLightBack;
+in float vFog;
 layout(location = 0) out vec4 outColor;
 void main() {
   vec4 c = texture(uTexture, vUV) * uColor * vColor;
-  if (uLit == 1) {
-    vec3 n = normalize(vNormal);
-    if (!gl_FrontFacing) n = -n;
-    float diffuse = max(dot(n, uSunDirection), 0.0);
-    c.rgb *= uAmbient + uSunColor * diffuse;
-  }
-  float f = FogFactor(length(vWorld - uEye));
-  c.rgb = uFogToBlack == 1 ? c.rgb * f : mix(uFogColor, c.rgb, f);
+  c.rgb *= gl_FrontFacing ? vLightFront : vLightBack;
+  c.rgb = uFogToBlack == 1 ? c.rgb * vFog : mix(uFogColor, c.rgb, vFog);
   outColor = c;
 }
 )";
 
 const char* const GlShaders::kSkyVertex = R"(
-out vec2 vNdc;
+uniform mat4 uInvViewProj;
+uniform vec3 uEye;
+out vec3 vDir;
 void main() {
   vec2 p = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
-  vNdc = p;
+  // The triangle's corners on the far plane, in the world: interpolated
+  // across the screen they give each pixel's view direction exactly.
+  vec4 far = uInvViewProj * vec4(p, 1.0, 1.0);
+  vDir = far.xyz / far.w - uEye;
+  // On the far plane: drawn after the opaque pass, the depth test leaves it
+  // only the pixels nothing else covered.
   gl_Position = vec4(p, 1.0, 1.0);
 }
 )";
 
 const char* const GlShaders::kSkyFragment = R"(
-uniform mat4 uInvViewProj;
-uniform vec3 uEye;
 uniform vec3 uTop;
 uniform vec3 uHorizon;
 uniform vec3 uBottom;
 uniform vec4 uFogSky;  // fog colour, on (0/1)
 uniform sampler2D uPanorama;
 uniform float uPanoramaHeight;  // 0 = none
-in vec2 vNdc;
+in vec3 vDir;
 layout(location = 0) out vec4 outColor;
 void main() {
-  vec4 far = uInvViewProj * vec4(vNdc, 1.0, 1.0);
-  vec3 dir = normalize(far.xyz / far.w - uEye);
+  vec3 dir = normalize(vDir);
   float e = dir.y;
   vec3 c = e >= 0.0 ? mix(uHorizon, uTop, pow(clamp(e, 0.0, 1.0), 0.6))
                     : mix(uHorizon, uBottom, clamp(-e * 4.0, 0.0, 1.0));
@@ -110,36 +121,34 @@ void main() {
 }
 )";
 
-const char* const GlShaders::kParticleVertex = R"(
+const char* const GlShaders::kParticleVertex = "uniform vec3 uEye;\n" PL_FOG_GLSL R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec2 aUV;
 layout(location = 2) in vec4 aColor;
 uniform mat4 uViewProj;
-out vec3 vWorld;
+out float vFog;
 out vec2 vUV;
 out vec4 vColor;
 void main() {
-  vWorld = aPosition;
+  vFog = FogFactor(length(aPosition - uEye));
   vUV = aUV;
   vColor = aColor;
   gl_Position = uViewProj * vec4(aPosition, 1.0);
 }
 )";
 
-const char* const GlShaders::kParticleFragment =
-    "uniform sampler2D uTexture;\n"
-    "uniform vec4 uColor;\n"
-    "uniform vec3 uFogColor;\n"
-    "uniform int uFogToBlack;\n"
-    "uniform vec3 uEye;\n" PL_FOG_GLSL R"(
-in vec3 vWorld;
+const char* const GlShaders::kParticleFragment = R"(
+uniform sampler2D uTexture;
+uniform vec4 uColor;
+uniform vec3 uFogColor;
+uniform int uFogToBlack;
+in float vFog;
 in vec2 vUV;
 in vec4 vColor;
 layout(location = 0) out vec4 outColor;
 void main() {
   vec4 c = texture(uTexture, vUV) * uColor * vColor;
-  float f = FogFactor(length(vWorld - uEye));
-  c.rgb = uFogToBlack == 1 ? c.rgb * f : mix(uFogColor, c.rgb, f);
+  c.rgb = uFogToBlack == 1 ? c.rgb * vFog : mix(uFogColor, c.rgb, vFog);
   outColor = c;
 }
 )";

@@ -3,8 +3,12 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
+#include <unistd.h>
 #include <thread>
 
 #include "platform/core/Log.h"
@@ -18,6 +22,32 @@
 #include "platform/render/gl/GlContextEpoch.h"
 
 namespace pl {
+namespace {
+// Milliseconds since this process started, from the kernel's own record.
+double ProcessAgeMs() {
+  std::FILE* f = std::fopen("/proc/self/stat", "r");
+  if (!f) return 0;
+  char buf[1024];
+  const size_t n = std::fread(buf, 1, sizeof buf - 1, f);
+  std::fclose(f);
+  buf[n] = 0;
+  // Field 22 (start time in clock ticks since boot) counts from after the
+  // command name's closing parenthesis, which is field 2.
+  const char* p = std::strrchr(buf, ')');
+  if (!p) return 0;
+  unsigned long long start = 0;
+  int field = 2;
+  for (const char* c = p + 1; *c; ++c)
+    if (*c == ' ' && ++field == 22) {
+      start = std::strtoull(c + 1, nullptr, 10);
+      break;
+    }
+  timespec up{};
+  clock_gettime(CLOCK_BOOTTIME, &up);
+  const double ticks = static_cast<double>(sysconf(_SC_CLK_TCK));
+  return (static_cast<double>(up.tv_sec) + up.tv_nsec * 1e-9 - static_cast<double>(start) / ticks) * 1000.0;
+}
+}  // namespace
 
 SdlWindow::SdlWindow(Runtime& runtime, const EngineOptions& options) : runtime_(runtime), options_(options) {}
 
@@ -112,8 +142,11 @@ void SdlWindow::SetVsync(bool on) {
 
 void SdlWindow::PollPlatform() {
   const auto now = Clock::now();
-  if (frameStart_ != Clock::time_point{})
-    frameMs_.push_back(std::chrono::duration<float, std::milli>(now - frameStart_).count());
+  if (frameStart_ != Clock::time_point{}) {
+    const float ms = std::chrono::duration<float, std::milli>(now - frameStart_).count();
+    frameMs_.push_back(ms);
+    frameTimes_.Add(ms);
+  }
   frameStart_ = now;
   if (input_) input_->BeginFrame();
   SDL_Event e;
@@ -150,6 +183,7 @@ void SdlWindow::Present() {
     if (display->TakeScreenshotRequest()) SaveScreenshot(*display);
   }
   SDL_GL_SwapWindow(window_);
+  if (firstFrameMs_ < 0) firstFrameMs_ = ProcessAgeMs();
 }
 
 // powderline-2027-01-02-193012.png in the screenshot folder, never over an
@@ -194,6 +228,7 @@ double SdlWindow::Median(std::vector<float> v) const {
 void SdlWindow::Report(ReportObject& out) {
   out.Set("medianFrameMs", Median(frameMs_));
   out.Set("medianWorkMs", Median(workMs_));
+  out.Set("firstFrameMs", firstFrameMs_);
   out.Set("width", runtime_.screenWidth());
   out.Set("height", runtime_.screenHeight());
 }

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/core/EngineOptions.h"
+#include "platform/core/FrameStats.h"
 #include "platform/core/Service.h"
 
 struct SDL_Window;
@@ -44,6 +45,13 @@ class SdlWindow : public Service {
   int frameRateCap() const { return fpsCap_; }
   void SetFrameRateCap(int fps) { fpsCap_ = fps; }
 
+  // Frame times measured so far (start of a frame to the start of the next).
+  const FrameStats& frameTimes() const { return frameTimes_; }
+  // Forget the frames so far (a benchmark's warm-up).
+  void ResetFrameTimes() { frameTimes_.Clear(); }
+  // Milliseconds from the process's start to the first frame shown.
+  double firstFrameMs() const { return firstFrameMs_; }
+
   void PollPlatform() override;
   void Present() override;
   void EndFrame() override;
@@ -70,6 +78,8 @@ class SdlWindow : public Service {
   Clock::time_point lastPoll_;
   bool firstPoll_ = true;
   std::vector<float> frameMs_;  // start to start
+  FrameStats frameTimes_;
+  double firstFrameMs_ = -1;
   std::vector<float> workMs_;   // start to end, before pacing
   std::vector<uint8_t> lastFrame_;
   int lastFrameW_ = 0, lastFrameH_ = 0;
