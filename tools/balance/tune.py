@@ -73,6 +73,38 @@ def up(kind, v):
     return int(math.ceil(v / s) * s)
 
 
+SLOW_RIDER_SPEED = 25  # world units a second: a slow rider still rides this fast
+
+
+def course_of(scene):
+    for obj in scene["objects"]:
+        for comp in obj.get("components", []):
+            if comp.get("type") == "CourseGenerator":
+                return comp
+    return {}
+
+
+def lap_offer(course):
+    """Mission pickups and letters one lap of the course offers."""
+    pickups = letters = 0
+    for f in course.get("features", []):
+        kind = f.get("kind")
+        if kind == "pickups":
+            pickups += f.get("count", 5)
+        elif kind == "airPickups":
+            pickups += f.get("count", 4)
+        elif kind == "crate":
+            pickups += 1
+        elif kind == "letters":
+            letters += f.get("count", 1)
+    return pickups, letters
+
+
+def laps_in(course, clock):
+    """Whole laps a slow rider rides within the clock."""
+    return math.floor(clock * SLOW_RIDER_SPEED / max(1.0, float(course.get("loopLength", 600))))
+
+
 def tune(missions, rides, log=print):
     n = len(missions)
     for i, m in enumerate(missions):
@@ -87,7 +119,7 @@ def tune(missions, rides, log=print):
             continue
         clock = float(d.get("clock", 90))
         if kind == "letters":
-            tune_letters(m, d, mine, aim, first_half, log)
+            tune_letters(m, scene, d, mine, aim, first_half, log)
         else:
             field = "score" if kind == "score" else "pickups"
             series = "scoreBySecond" if kind == "score" else "pickupsBySecond"
@@ -102,6 +134,13 @@ def tune(missions, rides, log=print):
             if i < 5 and mine["novice"]:
                 target = min(target, final("novice", min) * 0.97)
             target = up(kind, max(target, floor + step_of(kind, floor)))
+            if kind == "pickups":
+                # A quarter of what the laps offer may be missed and the target still met.
+                lap, _ = lap_offer(course_of(scene))
+                cap = math.floor(0.75 * lap * laps_in(course_of(scene), clock))
+                if target > cap:
+                    log(f"{m}: a passive ride takes too many pickups for a fair target ({target} over {cap})")
+                    target = cap
             club, expert = final("club"), final("expert", min)
             gold = down(kind, expert * 0.97)
             if first_half:
@@ -122,7 +161,7 @@ def tune(missions, rides, log=print):
             f.write(json.dumps(scene, indent=2, ensure_ascii=False) + "\n")
 
 
-def tune_letters(m, d, mine, aim, first_half, log):
+def tune_letters(m, scene, d, mine, aim, first_half, log):
     """The word is what it is: the clock sets how soon the club bot must
     have it, and the medals count the seconds left when it is complete."""
     clock = float(d.get("clock", 90))
@@ -131,6 +170,11 @@ def tune_letters(m, d, mine, aim, first_half, log):
         log(f"{m}: the club bot rarely completes the word, clock left at {clock:.0f}")
     else:
         clock = max(45.0, 5 * math.ceil(statistics.median(done) / aim / 5))
+    # Time for a slow rider to ride past enough letters for the word.
+    _, per_lap = lap_offer(course_of(scene))
+    course = course_of(scene)
+    need = math.ceil(len(d.get("missionWord", "")) / max(1, per_lap))
+    clock = max(clock, 5 * math.ceil(need * float(course.get("loopLength", 600)) / SLOW_RIDER_SPEED / 5))
     # Seconds left at the word, on the new clock.
     def left(skill, pick):
         got = [clock - (float(d.get("clock", 90)) - r["wordTimeLeft"]) for r in mine[skill] if r["wordTimeLeft"] >= 0]
