@@ -6,6 +6,7 @@
 #include <iostream>
 
 #include "app/GameModule.h"
+#include "bots/RideBot.h"
 #include "game/BenchmarkRide.h"
 #include "platform/app/Application.h"
 #include "platform/app/CommandLine.h"
@@ -98,6 +99,15 @@ int Run(const pl::LaunchOptions& args) {
     return 1;
   }
   powderline::GameModule::Register(runtime.registry());
+
+  if (!args.bot.empty()) {
+    powderline::RideBot::Skill skill;
+    if (!powderline::RideBot::ParseSkill(args.bot, &skill)) {
+      pl::Log::Write("powderline: unknown bot " + args.bot + " (passive, blind, novice, club or expert)");
+      return 1;
+    }
+    powderline::RideBot::Install(runtime, skill, args.botSeed);
+  }
 
   pl::SceneManager& scenes = runtime.scenes();
   if (!scenes.LoadBuildList() || scenes.buildList().empty()) {

@@ -25,7 +25,14 @@ Reported as problems (exit status 1):
     in English only score_over may (and must) end with one;
   - grab names that could be found inside another grab name or inside a run
     of trick names written one after the other (the rider keeps the tricks of
-    a jump as one text and searches it for each grab name).
+    a jump as one text and searches it for each grab name);
+  - counted sentences (ids BASE_one, BASE_few, ..., BASE_other): every base
+    the game asks for, and every base English has, present in each file with
+    exactly the plural forms whole counts take in that language, each with
+    English's placeholders (Arabic may leave the figure out of its one and
+    two forms, which name the count in the word itself);
+  - a plain space before ! ? : ; in French, where the line breaker would be
+    free to put the mark alone on the next line (use a no-break space).
 
 Usage: tools/check_translations.py [--root REPO]
 """
@@ -66,6 +73,26 @@ FIXED_IDS = {
     # Mission bonus kinds, the letters mission and the default pickup verb.
     "board": set(), "dude": set(), "grab": set(), "letters": set(), "Collect": set(),
 }
+
+# The plural forms whole counts take in each language (the game's plural rules
+# in src/localisation/PluralRules.cpp); a counted sentence has exactly these.
+PLURAL_FORMS = {
+    "English": ["one", "other"], "German": ["one", "other"], "Dutch": ["one", "other"],
+    "Turkish": ["one", "other"], "Hindi": ["one", "other"],
+    "French": ["one", "many", "other"], "Spanish": ["one", "many", "other"],
+    "Italian": ["one", "many", "other"], "Portuguese": ["one", "many", "other"],
+    "Russian": ["one", "few", "many", "other"],
+    "Arabic": ["zero", "one", "two", "few", "many", "other"],
+    "Japanese": ["other"], "Korean": ["other"], "ChineseSimplified": ["other"], "ChineseTraditional": ["other"],
+}
+ALL_FORMS = ("zero", "one", "two", "few", "many", "other")
+# Counted sentences the game asks for: the briefing's pickup target and the
+# failure line of a pickup mission, per pickup kind.
+PICKUP_KINDS = ["snowflakes", "coins", "gems", "flags", "letters"]
+PLURAL_BASES = {**{f"collect_{k}": {"{0}"} for k in PICKUP_KINDS},
+                **{f"lose_{k}": {"{0}", "{1}"} for k in PICKUP_KINDS}}
+# Forms that may say the count in the word alone.
+IMPLIED_COUNT_FORMS = {("Arabic", "one"), ("Arabic", "two")}
 
 # content.json arrays whose entries are string ids.
 CONTENT_ID_LISTS = [
@@ -169,6 +196,50 @@ def check_grab_names(grabs, problems):
                     i = joined.find(g, i + 1)
 
 
+def plural_base(ident):
+    """BASE for an id BASE_FORM, else None."""
+    base, _, form = ident.rpartition("_")
+    return base if base and form in ALL_FORMS else None
+
+
+def check_plurals(tables, problems):
+    """Counted sentences: the forms each language needs, English's placeholders."""
+    english = tables.get("English")
+    bases = dict(PLURAL_BASES)
+    if english is not None:
+        for ident in english.texts:
+            base = plural_base(ident)
+            if base and ident.endswith("_other"):
+                bases.setdefault(base, placeholders(english.texts[ident]))
+    for lang, table in tables.items():
+        need = PLURAL_FORMS[lang]
+        for base, expected in sorted(bases.items()):
+            for form in need:
+                ident = f"{base}_{form}"
+                if ident not in table.texts:
+                    problems.append(f"{lang}: missing id {ident} ({lang} counts take the forms {', '.join(need)})")
+                    continue
+                got = placeholders(table.texts[ident])
+                allowed = {frozenset(expected)}
+                if (lang, form) in IMPLIED_COUNT_FORMS:
+                    allowed.add(frozenset(expected - {"{0}"}))
+                if frozenset(got) not in allowed:
+                    problems.append(f"{lang}: {ident} has placeholders {sorted(got)}, English has {sorted(expected)}")
+        for ident in table.texts:
+            base = plural_base(ident)
+            if base in bases and ident.rpartition("_")[2] not in need:
+                problems.append(f"{lang}: {ident} is a plural form {lang} never uses")
+    return set(bases)
+
+
+def check_french_spacing(table, problems):
+    for ident, text in table.texts.items():
+        for i, ch in enumerate(text):
+            if ch in "!?:;" and i > 0 and text[i - 1] == " ":
+                problems.append(f"French: {ident} has a plain space before '{ch}' (use U+00A0 or U+202F)")
+                break
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--root", type=Path, default=Path(__file__).resolve().parent.parent,
@@ -205,6 +276,9 @@ def main():
         check_grab_names(content["grabNames"], problems)
 
     english = tables.get("English")
+    counted = check_plurals(tables, problems)
+    if "French" in tables:
+        check_french_spacing(tables["French"], problems)
     for lang, table in tables.items():
         for ident in table.texts:
             if ident not in ID_EXCEPTIONS and not ID_PATTERN.match(ident):
@@ -222,13 +296,13 @@ def main():
         if english is None or table is english:
             continue
         for ident in english.texts:
-            if ident not in table.texts and ident not in required:
+            if ident not in table.texts and ident not in required and plural_base(ident) not in counted:
                 problems.append(f"{lang}: missing id {ident} (present in English)")
         for ident in table.texts:
-            if ident not in english.texts:
+            if ident not in english.texts and plural_base(ident) not in counted:
                 problems.append(f"{lang}: id {ident} is not in English")
         for ident, text in table.texts.items():
-            if ident not in english.texts:
+            if ident not in english.texts or plural_base(ident) in counted:
                 continue
             en = english.texts[ident]
             if placeholders(text) != placeholders(en):

@@ -89,6 +89,7 @@ class GameControl : public pl::Component, public SlotProgress {
   bool clock = false;  // the current mission is timed
   bool showHintThisSession = true;
   float gameClock = 0;  // seconds: left when timed, elapsed otherwise
+  float wordTimeLeft = -1;  // letters missions: seconds left when the word was complete, -1 until then
   pl::Ref<pl::Component> menuControl;
   std::string currentSceneName = "Splash";
   std::string grabAssignName;

@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "game/GameControl.h"
+#include "game/MedalLadder.h"
 #include "game/MissionControl.h"
 #include "game/NamedComponents.h"
 #include "game/ScreenFader.h"
@@ -75,6 +76,7 @@ void GameControl::StartMission() {
   if (IsFreeRide(scene)) bestScore = store.GetInt(SettingsKeys::FreeRideScore(scene), 0);
   missionScore = 0;
   missionPickups = 0;
+  wordTimeLeft = -1;
   boarder = NamedComponents::Find("Boarder");
   previewOutfit(activeOutfit);
   previewBoard(activeBoard);
@@ -121,6 +123,8 @@ void GameControl::Update() {
     if (clock) {
       gameClock -= dt;
       if (gameClock < 0) gameClock = 0;
+      if (showLetters && wordTimeLeft < 0 && targetPickups > 0 && missionPickups >= targetPickups)
+        wordTimeLeft = gameClock;
     } else {
       gameClock += dt;
     }
@@ -154,8 +158,10 @@ void GameControl::JudgeEnd() {
     endMessage = TextFormat::Format(Translate("lose_score"), {std::to_string(targetScore), std::to_string(missionScore)});
     outcome = "Lose";
   } else if (targetPickups > 0 && missionPickups < targetPickups) {
-    endMessage = TextFormat::Format(Translate("lose_pickup"), {std::to_string(targetPickups),
-                                                               Translate(def->pickupName), std::to_string(missionPickups)});
+    endMessage = TextFormat::CountSentence("lose_" + def->pickupName, targetPickups, {std::to_string(missionPickups)});
+    if (endMessage.empty())
+      endMessage = TextFormat::Format(Translate("lose_pickup"), {std::to_string(targetPickups),
+                                                                 Translate(def->pickupName), std::to_string(missionPickups)});
     outcome = "Lose";
   }
   if (outcome == "Lose" && VideoIsReady()) {
@@ -166,32 +172,24 @@ void GameControl::JudgeEnd() {
     tokens += missionScore;
     endMessage = TextFormat::Format(Translate("best_score"), {std::to_string(bestScore), std::to_string(missionScore)});
 
-    endMedal = 0;
+    // The run's medal, counted in what the mission asks for.
+    const MedalLadder ladder = MedalLadder::Of(*def);
+    const int runValue = ladder.RunValue(missionScore, missionPickups, wordTimeLeft);
+    endMedal = ladder.MedalFor(runValue);
     endMedalTip.clear();
-    if (missionScore >= def->goldScore) {
-      endMedal = 1;
-    } else if (missionScore >= def->silverScore) {
-      endMedal = 2;
-      endMedalTip = TextFormat::Format(Translate("next_star"), {std::to_string(def->goldScore)});
-    } else if (missionScore >= def->bronzeScore) {
-      endMedal = 3;
-      endMedalTip = TextFormat::Format(Translate("next_star"), {std::to_string(def->silverScore)});
-    }
+    if (endMedal == 2 || endMedal == 3)
+      endMedalTip = TextFormat::Format(Translate(ladder.TipId()), {std::to_string(ladder.NextThreshold(runValue))});
 
     endHighest = false;
     if (InRange(scores, activeMission) && scores[activeMission] < missionScore) {
       scores[activeMission] = missionScore;
       endHighest = true;
     }
-    // The medal follows the best score, so it never drops.
+    // The medal never drops: a score mission's follows the best score, the
+    // others keep the best medal ever won.
     if (InRange(scores, activeMission) && InRange(medals, activeMission)) {
-      int best = scores[activeMission];
-      if (best >= def->goldScore)
-        medals[activeMission] = 1;
-      else if (best >= def->silverScore)
-        medals[activeMission] = 2;
-      else if (best >= def->bronzeScore)
-        medals[activeMission] = 3;
+      const int earned = ladder.unit == MedalLadder::Unit::Points ? ladder.MedalFor(scores[activeMission]) : endMedal;
+      if (earned != 0) medals[activeMission] = MedalLadder::Better(medals[activeMission], earned);
     }
 
     endUnlocked = false;

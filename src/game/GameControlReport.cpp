@@ -13,6 +13,7 @@ void GameControl::AddReport() {
     r.Set("missionScore", missionScore);
     r.Set("missionPickups", missionPickups);
     r.Set("gameClock", gameClock);
+    r.Set("wordTimeLeft", wordTimeLeft);
     r.Set("activeMission", activeMission);
     r.Set("totalScore", totalScore);
     r.Set("totalStars", totalStars);

@@ -4,6 +4,7 @@
 #include "game/MissionControl.h"
 
 #include "game/GameControl.h"
+#include "game/MedalLadder.h"
 #include "game/TextFormat.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/SceneData.h"
@@ -25,6 +26,19 @@ void MissionControl::Configure(pl::ComponentData& d) {
   d.Read("goldScore", goldScore);
   d.Read("silverScore", silverScore);
   d.Read("bronzeScore", bronzeScore);
+  d.Read("goldPickups", goldPickups);
+  d.Read("silverPickups", silverPickups);
+  d.Read("bronzePickups", bronzePickups);
+  d.Read("goldTime", goldTime);
+  d.Read("silverTime", silverTime);
+  d.Read("bronzeTime", bronzeTime);
+}
+
+std::string MissionControl::PickupSentenceId(const std::string& action, const std::string& kind) {
+  std::string id = action;
+  for (char& c : id)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return id + "_" + kind;
 }
 
 void MissionControl::Start() {
@@ -47,7 +61,18 @@ void MissionControl::Start() {
 
   std::string brief = T("mission") + " " + std::to_string(gc->activeMission + 1) + "\n\n";
   if (score > 0) brief += TextFormat::Format(T("score_over"), {std::to_string(score)});
-  if (pickups > 0) brief += T(pickupAction) + " " + std::to_string(pickups) + " " + T(pickupName);
+  if (pickups > 0) {
+    // A whole sentence per language and pickup kind ("collect_snowflakes_few"),
+    // so the name agrees with the count; a verb without sentences of its own
+    // is put together from its words.
+    std::string line = TextFormat::CountSentence(PickupSentenceId(pickupAction, pickupName), pickups);
+    brief += line.empty() ? T(pickupAction) + " " + std::to_string(pickups) + " " + T(pickupName) : line;
+  }
+  // Pickup and letters missions say what their medals count.
+  const MedalLadder ladder = MedalLadder::Of(*this);
+  if (ladder.unit != MedalLadder::Unit::Points)
+    brief += "\n" + TextFormat::Format(T(ladder.unit == MedalLadder::Unit::Pickups ? "medals_by_pickups" : "medals_by_time"),
+                                       {std::to_string(ladder.bronze), std::to_string(ladder.silver), std::to_string(ladder.gold)});
   if (clock == 0) brief = T("free_ride_brief");
   gc->missionBrief = brief;
 

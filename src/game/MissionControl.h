@@ -23,9 +23,18 @@ class MissionControl : public pl::Component {
   int goldScore = 10000;
   int silverScore = 5000;
   int bronzeScore = 2000;
+  // Pickup missions: medals for the pickups collected (0 = judged by score).
+  int goldPickups = 0, silverPickups = 0, bronzePickups = 0;
+  // Letters missions: medals for the whole seconds left on the clock when the
+  // word is complete (0 = judged by score).
+  int goldTime = 0, silverTime = 0, bronzeTime = 0;
 
   void Configure(pl::ComponentData& data) override;
   void Start() override;
+
+  // The base id of the briefing sentence for a pickup verb and kind: the verb
+  // in lower case, "_", the kind ("Collect", "coins" -> "collect_coins").
+  static std::string PickupSentenceId(const std::string& action, const std::string& kind);
 };
 
 }  // namespace powderline

@@ -65,13 +65,8 @@ char32_t Upper(char32_t c, bool turkish) {
   return c;
 }
 
-}  // namespace
-
-std::string TextFormat::Translate(const std::string& id) { return Translator::Translate(id); }
-
-std::string TextFormat::Format(std::string_view pattern, std::initializer_list<std::string> values) {
-  std::vector<const std::string*> v;
-  for (const std::string& s : values) v.push_back(&s);
+// Fills numbered placeholders from `v` (the rules of TextFormat::Format).
+std::string FormatValues(std::string_view pattern, const std::vector<const std::string*>& v) {
   std::string out;
   for (size_t i = 0; i < pattern.size(); ++i) {
     char c = pattern[i];
@@ -100,6 +95,27 @@ std::string TextFormat::Format(std::string_view pattern, std::initializer_list<s
   }
   return out;
 }
+
+}  // namespace
+
+std::string TextFormat::Translate(const std::string& id) { return Translator::Translate(id); }
+
+std::string TextFormat::CountSentence(const std::string& baseID, long long count,
+                                      std::initializer_list<std::string> values) {
+  const std::string pattern = Translator::TranslateCount(baseID, count);
+  if (pattern.empty()) return "";
+  const std::string number = std::to_string(count);
+  std::vector<const std::string*> v{&number};
+  for (const std::string& s : values) v.push_back(&s);
+  return FormatValues(pattern, v);
+}
+
+std::string TextFormat::Format(std::string_view pattern, std::initializer_list<std::string> values) {
+  std::vector<const std::string*> v;
+  for (const std::string& s : values) v.push_back(&s);
+  return FormatValues(pattern, v);
+}
+
 
 std::string TextFormat::ToUpper(std::string_view s) {
   std::string out;

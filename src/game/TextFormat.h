@@ -11,6 +11,11 @@ class TextFormat {
  public:
   // The text of a string id in the current language.
   static std::string Translate(const std::string& id);
+  // A whole sentence about a count: the pattern of `baseID` for the plural
+  // form of `count` in the current language, {0} the count and {1}, ... the
+  // further `values`. "" when the language has no such pattern.
+  static std::string CountSentence(const std::string& baseID, long long count,
+                                   std::initializer_list<std::string> values = {});
   // Fills {0}, {1}, ... in order with `values`; "{{" and "}}" stand for one
   // brace; a placeholder without a value stays as written.
   static std::string Format(std::string_view pattern, std::initializer_list<std::string> values);

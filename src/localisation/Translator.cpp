@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "localisation/PluralRules.h"
 #include "localisation/TranslationParser.h"
 #include "platform/app/Application.h"
 #include "platform/core/Log.h"
@@ -97,6 +98,14 @@ std::string Translator::Translate(const std::string& stringID) {
   std::string words = stringID;
   std::replace(words.begin(), words.end(), '_', ' ');
   return words;
+}
+
+std::string Translator::TranslateCount(const std::string& baseID, long long count) {
+  if (!translatedDict_) return "";
+  for (const char* form : {PluralRules::Name(PluralRules::FormOf(language, count)), "other"})
+    if (auto it = translatedDict_->find(baseID + "_" + form); it != translatedDict_->end()) return it->second;
+  if (debug) pl::Log::Write("No entry for: " + baseID + "_other");
+  return "";
 }
 
 void Translator::ResetForTests() {

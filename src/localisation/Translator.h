@@ -53,6 +53,13 @@ class Translator {
   // The text of an id; before Initialize the id itself; an id without an entry
   // reads as its words (every "_" a space).
   static std::string Translate(const std::string& stringID);
+  // The pattern of a counted text: `baseID` + "_" + the plural form `count`
+  // takes in the current language ("collect_coins_few"), else `baseID` +
+  // "_other"; "" when the language has neither.
+  static std::string TranslateCount(const std::string& baseID, long long count);
+  // Whether the current language reads right to left (Arabic): screens that
+  // lay out a page mirror it.
+  static bool RightToLeft() { return language == "Arabic"; }
 
   // Parses a translation resource into `table` by the line rules of
   // TranslationParser, logging "Already has key for: " + id for a duplicate.

@@ -46,7 +46,10 @@ void EndMissionUI::UpdateUI() {
     if (medal >= 0 && static_cast<size_t>(medal) < starRowSprites.size()) row->setSprite(starRowSprites[medal]);
   // Passed without a medal: how far the first one was.
   std::string tip = medal >= 2 ? gc->endMedalTip : std::string();
-  if (medal == 0) tip = MedalLadder::Current().ShortOf(gc->missionScore);
+  if (medal == 0) {
+    const MedalLadder ladder = MedalLadder::Current();
+    tip = MedalShortOf(ladder, ladder.RunValue(gc->missionScore, gc->missionPickups, gc->wordTimeLeft));
+  }
   if (pl::Text* t = endTip.get()) t->setText(tip);
   if (pl::Image* img = endHighest.get()) img->setEnabled(gc->endHighest);
   if (pl::Image* img = endUnlocked.get()) img->setEnabled(gc->endUnlocked);

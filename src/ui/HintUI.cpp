@@ -1,14 +1,47 @@
 #include "ui/HintUI.h"
 
 #include "game/GameControl.h"
+#include "localisation/Translator.h"
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/SceneData.h"
 #include "platform/core/SceneManager.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 #include "ui/HintPages.h"
 #include "ui/ScreenRefs.h"
 
 namespace powderline {
+
+namespace {
+
+// A page read right to left: its parts change sides and its texts start at
+// the right edge of their boxes.
+void Mirror(pl::GameObject& page) {
+  for (pl::Transform* child : page.transform().children()) {
+    auto* r = child->gameObject().GetComponent<pl::RectTransform>();
+    if (!r) continue;
+    const pl::Vector2 min = r->anchorMin(), max = r->anchorMax(), pivot = r->pivot(), at = r->anchoredPosition();
+    r->setAnchorMin({1 - max.x, min.y});
+    r->setAnchorMax({1 - min.x, max.y});
+    r->setPivot({1 - pivot.x, pivot.y});
+    r->setAnchoredPosition({-at.x, at.y});
+  }
+  using A = pl::TextAnchor;
+  for (pl::Text* text : page.GetComponentsInChildren<pl::Text>(true)) {
+    switch (text->alignment) {
+      case A::UpperLeft: text->alignment = A::UpperRight; break;
+      case A::MiddleLeft: text->alignment = A::MiddleRight; break;
+      case A::LowerLeft: text->alignment = A::LowerRight; break;
+      case A::UpperRight: text->alignment = A::UpperLeft; break;
+      case A::MiddleRight: text->alignment = A::MiddleLeft; break;
+      case A::LowerRight: text->alignment = A::LowerLeft; break;
+      default: break;
+    }
+  }
+}
+
+}  // namespace
 
 void HintUI::Configure(pl::ComponentData& d) {
   std::string type = "hint";
@@ -50,6 +83,7 @@ void HintUI::UpdateUI() {
   }
   pl::GameObject* copy = pl::Scenes().Instantiate(list[static_cast<size_t>(index)], &transform());
   hintTransform = copy;
+  if (copy && Translator::RightToLeft()) Mirror(*copy);
   if (copy) pl::Log::Write("HINT: " + copy->name);
 }
 

@@ -166,10 +166,11 @@ TEST(AllCoursesSetTest, EveryCourseHasItsOwnSeed) {
 }
 
 // A rider who never touches the controls: the kickers still throw the board
-// and the fall line still passes pickups, but that alone must not win.
+// and the fall line still passes pickups, but that alone must stay well short
+// of every mission's target (under 80 % of it), so that winning takes riding.
 class PassiveRideTest : public ::testing::TestWithParam<const char*> {};
 
-TEST_P(PassiveRideTest, RunsTheClockOutAndLoses) {
+TEST_P(PassiveRideTest, StaysWellShortOfTheTarget) {
   const std::string name = GetParam();
   pltest::TestRuntime rt;
   ASSERT_TRUE(StartRide(rt, name));
@@ -179,132 +180,22 @@ TEST_P(PassiveRideTest, RunsTheClockOutAndLoses) {
   const double start = pl::Time::time();
   while (gc->status == 1 && pl::Time::time() - start < mission->clock + 10) rt.Frames(1);
   ASSERT_EQ(gc->status, 2) << "the run is judged when the clock runs out";
-  const bool fellShort = (gc->targetScore > 0 && gc->missionScore < gc->targetScore) ||
-                      (gc->targetPickups > 0 && gc->missionPickups < gc->targetPickups);
-  EXPECT_TRUE(fellShort) << "score " << gc->missionScore << " of " << gc->targetScore << ", pickups " << gc->missionPickups
-                      << " of " << gc->targetPickups;
+  if (gc->targetScore > 0) {
+    EXPECT_LT(gc->missionScore, 0.8 * gc->targetScore) << "score " << gc->missionScore << " of " << gc->targetScore;
+  }
+  if (gc->targetPickups > 0) {
+    EXPECT_LT(gc->missionPickups, 0.8 * gc->targetPickups) << "pickups " << gc->missionPickups << " of " << gc->targetPickups;
+  }
   EXPECT_EQ(gc->endMedal, 0);
 }
 
-// The first mission of each kind (score, coins, letters), the two whose
-// kickers give a passive rider the most (06, 09: within a few per cent of the
-// target), the tenth, twentieth and last.
-INSTANTIATE_TEST_SUITE_P(Missions, PassiveRideTest,
-                         ::testing::Values("mission01", "mission02", "mission03", "mission06", "mission09", "mission10",
-                                           "mission20", "mission30"),
+constexpr const char* kMissions[] = {
+    "mission01", "mission02", "mission03", "mission04", "mission05", "mission06", "mission07", "mission08",
+    "mission09", "mission10", "mission11", "mission12", "mission13", "mission14", "mission15", "mission16",
+    "mission17", "mission18", "mission19", "mission20", "mission21", "mission22", "mission23", "mission24",
+    "mission25", "mission26", "mission27", "mission28", "mission29", "mission30"};
+INSTANTIATE_TEST_SUITE_P(Missions, PassiveRideTest, ::testing::ValuesIn(kMissions),
                          [](const auto& info) { return std::string(info.param); });
-
-// A rider script: steers for the pickups ahead, pops every kicker and holds
-// a grab while high in the air. Prints what it scored. Run by hand with
-// PROBE=mission04,mission05 to see what a course gives.
-TEST(CourseProbe, DISABLED_Ride) {
-  const char* list = getenv("PROBE");
-  if (!list) GTEST_SKIP();
-  std::stringstream names(list);
-  std::string name;
-  while (std::getline(names, name, ',')) {
-    pltest::TestRuntime rt;
-    ASSERT_TRUE(StartRide(rt, name));
-    auto* gc = pl::FindObjectOfType<powderline::GameControl>();
-    auto* rider = pl::FindObjectOfType<powderline::Boarder>();
-    auto* course = pl::FindObjectOfType<powderline::CourseGenerator>();
-    auto* mission = pl::FindObjectOfType<powderline::MissionControl>();
-    pl::DeviceInput* dev = pl::DeviceInput::Get();
-    const auto& ramps = course->layout().ramps;
-    float clock = mission->clock > 0 ? mission->clock : 90;
-    double start = pl::Time::time();
-    int frames = 0;
-    bool wasAir = false;
-    std::string lastAction;
-    float metAt = -1;
-    std::map<powderline::Pickup*, std::pair<int, int>> taken;  // pickup: last status, times taken
-    float takeoffZ = 0, peak = 0;
-    int lastScore = 0, lastPickups = 0;
-    bool verbose = getenv("PROBE_JUMPS") != nullptr;
-    // PROBE_PASSIVE: no input at all, to see what the course gives for nothing.
-    const bool passive = getenv("PROBE_PASSIVE") != nullptr;
-    while (pl::Time::time() - start < clock + 2 && gc->status == 1) {
-      ++frames;
-      pl::Vector3 p = rider->transform().position();
-      bool grounded = rider->myAction != "inair" && rider->myAction != "grab";
-      bool crouch = false;
-      float targetX = 0;
-      float bestDz = 1e9f;
-      for (const auto& r : ramps)
-        if (r.kind == powderline::CourseLayout::RampKind::Kicker && p.z > r.z - 24 && p.z < r.z + r.length - 1.5f) crouch = grounded;
-      for (const auto& r : ramps)
-        if (r.z + r.length > p.z && r.z - p.z < 50 && r.z - p.z < bestDz) bestDz = r.z - p.z, targetX = r.x;
-      for (powderline::Pickup* pk : pl::FindObjectsOfType<powderline::Pickup>()) {
-        if (pk->pickupStatus() != 1) continue;
-        pl::Vector3 q = pk->transform().position();
-        float dz = q.z - p.z;
-        if (dz < 2 || dz > 45 || std::abs(q.x - p.x) > dz * 0.8f + 2) continue;
-        // A letter is worth more than the next kicker: the word wins the mission.
-        if (gc->showLetters && pk->missionPickup) dz -= 50;
-        if (dz < bestDz) bestDz = dz, targetX = q.x;
-      }
-      // Keep clear of the trees ahead.
-      for (const auto& t : course->layout().trees) {
-        float dz = t.base.z - p.z;
-        if (t.trigger && dz > 0 && dz < 16 && std::abs(t.base.x - targetX) < 3.0f) targetX = t.base.x + (p.x < t.base.x ? -3.5f : 3.5f);
-      }
-      if (passive) grounded = false, crouch = false;
-      float dx = targetX - p.x - 0.6f * rider->body()->velocity().x;
-      dev->SetKey(pl::Key::Left, grounded && dx < -0.7f);
-      dev->SetKey(pl::Key::Right, grounded && dx > 0.7f);
-      pl::RaycastHit hit;
-      float clearance = 0;
-      if (pl::Physics::Raycast(p, pl::Vector3::down(), 100, pl::LayerMask::AllBut({2, 9}), hit)) clearance = hit.distance;
-      // Two grabs a jump: the top button, then the left one.
-      bool grab = !passive && !grounded && rider->myAirCount > 41 && clearance > 3.0f;
-      bool second = rider->myAirCount > 80;
-      dev->SetKey(pl::Key::X, grab && !second);
-      dev->SetKey(pl::Key::Y, grab && second);
-      dev->SetKey(pl::Key::Space, crouch);
-      if (!grounded) peak = std::max(peak, clearance);
-      if (getenv("PROBE_ARC") && !grounded && frames % 4 == 0) printf("    arc z %.1f x %.1f up %.1f\n", p.z, p.x, clearance);
-      lastScore = gc->missionScore;
-      rt.Frames(1);
-      bool nowAir = rider->myAction == "inair" || rider->myAction == "grab";
-      if (nowAir && !wasAir) takeoffZ = rider->transform().position().z, peak = 0;
-      if (verbose && wasAir && !nowAir)
-        printf("  jump from z %.0f to %.0f peak %.1f %s score +%d\n", takeoffZ, rider->transform().position().z, peak,
-               rider->myAction.c_str(), gc->missionScore - lastScore);
-      if (verbose && rider->myAction == "wipeout" && lastAction != "wipeout")
-        printf("  wipeout at %.1f %.1f msg '%s'\n", rider->transform().position().x, rider->transform().position().z,
-               rider->jumpMessage.c_str());
-      if (verbose && gc->missionPickups != lastPickups)
-        printf("  pickup %d at x %.1f z %.1f\n", gc->missionPickups, rider->transform().position().x,
-               rider->transform().position().z);
-      lastPickups = gc->missionPickups;
-      if (metAt < 0 && (mission->score > 0 ? gc->missionScore >= mission->score : gc->missionPickups >= mission->pickups))
-        metAt = static_cast<float>(pl::Time::time() - start);
-      for (powderline::Pickup* pk : pl::FindObjectsOfType<powderline::Pickup>()) {
-        auto& e = taken[pk];
-        if (e.first == 1 && pk->pickupStatus() == 2) ++e.second;
-        e.first = pk->pickupStatus();
-      }
-      wasAir = nowAir;
-      lastAction = rider->myAction;
-    }
-    if (getenv("PROBE_ITEMS"))
-      for (auto& [pk, e] : taken) {
-        pl::Vector3 q = pk->transform().position();
-        if (pk->pickupStatus() == 2) q.y += powderline::Pickup::kHideDepth;
-        pl::RaycastHit h;
-        float above = pl::Physics::Raycast(q + pl::Vector3{0, 30, 0}, pl::Vector3::down(), 100, pl::LayerMask::AllBut({2, 9}), h) ? q.y - h.point.y : -1;
-        if (q.z < course->settings.loopLength) printf("  item score %d at x %.0f z %.0f up %.1f taken %d\n", pk->score, q.x, q.z, above, e.second);
-      }
-    for (pl::Key k : {pl::Key::Left, pl::Key::Right, pl::Key::X, pl::Key::Y, pl::Key::Space}) dev->SetKey(k, false);
-    rt.Frames(120);
-    nlohmann::json report = nlohmann::json::parse(rt.runtime.BuildReport());
-    const auto& ride = report["rider"];
-    printf("%s: score %d pickups %d (target score %d pickups %d, medals %d/%d/%d) met at %.0f s medal %d '%s' loops %d landings %d wipeouts %d resets %d\n",
-           name.c_str(), gc->missionScore, gc->missionPickups, mission->score, mission->pickups, mission->bronzeScore,
-           mission->silverScore, mission->goldScore, metAt, gc->endMedal, gc->endMessage.c_str(), ride["courseLoops"].get<int>(),
-           ride["cleanLandings"].get<int>(), ride["wipeouts"].get<int>(), ride["fallResets"].get<int>());
-  }
-}
 
 }  // namespace
 }  // namespace coursetest

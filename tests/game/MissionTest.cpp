@@ -3,6 +3,7 @@
 #include "game/MissionControl.h"
 
 #include "game/GameFixture.h"
+#include "localisation/Translator.h"
 #include "platform/app/Application.h"
 #include "platform/core/GameObject.h"
 #include "platform/services/GameService.h"
@@ -262,6 +263,49 @@ INSTANTIATE_TEST_SUITE_P(
         DefinitionCase{"LettersSpellTheWord", R"(, "pickupName": "letters", "pickupAction": "Collect",
                        "missionWord": "SHRED", "pickups": 2)",
                        0, "Mission 1\n\nCollect 5 letters", "", 1, "", 5}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The briefing's pickup target and the failure line of a pickup mission are
+// whole sentences of the language, the name agreeing with the count.
+struct CountedCase {
+  const char* name;
+  const char* language;
+  const char* kind;
+  int target;
+  const char* briefLine;
+  const char* loseLine;  // nothing collected
+};
+
+class CountedSentenceTest : public GameFixture, public ::testing::WithParamInterface<CountedCase> {};
+
+TEST_P(CountedSentenceTest, AgreeWithTheCount) {
+  const CountedCase& k = GetParam();
+  Load("m0", Mission(std::string(R"(, "clock": 1, "pickupName": ")") + k.kind + R"(", "pickups": )" +
+                     std::to_string(k.target)));
+  powderline::Translator::ChangeLanguage(k.language);
+  pl::FindObjectOfType<powderline::MissionControl>()->Start();
+  const std::string& brief = gc->missionBrief;
+  EXPECT_EQ(brief.substr(brief.rfind("\n\n") + 2), k.briefLine);
+  rt->Frames(61);  // the 1 s clock runs out
+  EXPECT_EQ(gc->endMessage, k.loseLine);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, CountedSentenceTest,
+    ::testing::Values(
+        CountedCase{"EnglishOne", "English", "coins", 1, "Collect 1 coin", "You needed 1 coin but got 0."},
+        CountedCase{"RussianFew", "Russian", "snowflakes", 53, "Собери 53 снежинки",
+                    "Нужно было собрать 53 снежинки, а собрано 0."},
+        CountedCase{"RussianOne", "Russian", "coins", 21, "Собери 21 монету", "Нужно было собрать 21 монету, а собрано 0."},
+        CountedCase{"RussianMany", "Russian", "gems", 11, "Собери 11 кристаллов",
+                    "Нужно было собрать 11 кристаллов, а собрано 0."},
+        CountedCase{"ArabicMany", "Arabic", "snowflakes", 95, "اجمع 95 ندفة ثلج", "كنت تحتاج إلى 95 ندفة ثلج وجمعت 0."},
+        CountedCase{"ArabicFew", "Arabic", "snowflakes", 5, "اجمع 5 ندفات ثلج", "كنت تحتاج إلى 5 ندفات ثلج وجمعت 0."},
+        CountedCase{"ArabicTwo", "Arabic", "flags", 2, "اجمع علمين", "كنت تحتاج إلى علمين وجمعت 0."},
+        CountedCase{"JapaneseCounterWord", "Japanese", "coins", 80, "コインを 80 枚集めよう",
+                    "コインが 80 枚必要だったけど、集めたのは 0 枚。"},
+        CountedCase{"TurkishVerbLast", "Turkish", "flags", 31, "31 bayrak topla", "31 bayrak gerekiyordu, 0 topladın."},
+        CountedCase{"ItalianFeminine", "Italian", "gems", 69, "Raccogli 69 gemme", "Servivano 69 gemme, ne hai prese 0."}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GameFixture, SteerOnlyTurnsAGrabBonusIntoAnItemBonus) {

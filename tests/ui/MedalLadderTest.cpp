@@ -35,7 +35,7 @@ TEST_P(MedalRungs, MedalNextThresholdAndDistance) {
   const std::string expected = *c.shortOf ? TextFormat::Format(TextFormat::Translate("medal_short"),
                                                                 {std::to_string(c.next - c.result), TextFormat::Translate(c.shortOf)})
                                           : "";
-  EXPECT_EQ(l.ShortOf(c.result), expected);
+  EXPECT_EQ(powderline::MedalShortOf(l, c.result), expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Ladder, MedalRungs,

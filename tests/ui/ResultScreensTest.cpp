@@ -2,13 +2,16 @@
 #include <vector>
 
 #include "game/TextFormat.h"
+#include "localisation/Translator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/SceneManager.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "ui/CountdownUI.h"
 #include "ui/FadeInOut.h"
+#include "ui/HintPages.h"
 #include "ui/HintUI.h"
 #include "ui/MenuFixture.h"
 
@@ -144,8 +147,89 @@ TEST_F(MenuTest, HintPanelShowsOnePageAfterTwoRefreshes) {
   rt.Frames(1);
   pl::GameObject* panel = rt.Find("Hint");
   ASSERT_EQ(panel->transform().children().size(), 1u);
-  EXPECT_EQ(panel->transform().children()[0]->gameObject().name, "HintPage02");
-  EXPECT_TRUE(rt.LoggedContaining("HINT: HintPage02"));
+  EXPECT_EQ(panel->transform().children()[0]->gameObject().name, "HintPage_coins");
+  EXPECT_TRUE(rt.LoggedContaining("HINT: HintPage_coins"));
+}
+
+// Each mission that brings a new idea opens with its page: a picture of the
+// move and its keys on keyboard and pad.
+TEST_F(MenuTest, EachNewIdeaOpensWithItsMissionsPage) {
+  const std::pair<int, const char*> firsts[] = {
+      {1, "steer_jump"}, {2, "coins"},        {3, "letters"},      {4, "lines"},       {5, "grabs"},
+      {6, "rails"},      {7, "spins"},        {8, "air_pickups"},  {9, "flips"},       {11, "trees"},
+      {12, "land_straight"}, {13, "multiply"}, {15, "bonus_board"}, {16, "bonus_outfit"}, {19, "bonus_grab"},
+      {20, "clock"},     {22, "combo"},       {24, "flags"}};
+  const std::string hint =
+      menutest::Menu("Hint", R"("components": [{"type": "RectTransform"}, {"type": "HintUI", "hintType": "hint"}])");
+  Load(menutest::Controller(R"(, "enabled": false)") + "," + menutest::Menus(menutest::Menu("Main") + "," + hint));
+  for (const auto& [mission, idea] : firsts) {
+    SCOPED_TRACE(idea);
+    gc->activeMission = mission - 1;
+    mc->DoAction("Hint");
+    rt.Frames(1);
+    pl::GameObject* panel = rt.Find("Hint");
+    ASSERT_EQ(panel->transform().children().size(), 1u);
+    EXPECT_EQ(panel->transform().children()[0]->gameObject().name, std::string("HintPage_") + idea);
+    const std::string sprite = rt.Find("Picture")->GetComponent<pl::Image>()->sprite();
+    EXPECT_EQ(sprite, std::string("ui/hint_") + idea);
+    EXPECT_TRUE(rt.runtime.resources().Find("textures/" + sprite + ".png"));
+    for (const char* keys : {"Keyboard1", "Pad1"}) EXPECT_NE(rt.Find(keys)->GetComponent<pl::Text>()->text(), "");
+  }
+}
+
+// Read right to left, a page changes sides: the picture moves to the left
+// edge and the lesson starts at the right edge of its box.
+TEST_F(MenuTest, HintPagesMirrorForRightToLeftLanguages) {
+  const std::string hint =
+      menutest::Menu("Hint", R"("components": [{"type": "RectTransform"}, {"type": "HintUI", "hintType": "hint"}])");
+  Load(menutest::Controller(R"(, "enabled": false)") + "," + menutest::Menus(menutest::Menu("Main") + "," + hint));
+  struct Side {
+    const char* language;
+    float pictureAnchorX, pictureX;
+    pl::TextAnchor body;
+  };
+  for (const Side& side : {Side{"English", 1, -20, pl::TextAnchor::UpperLeft},
+                           Side{"Arabic", 0, 20, pl::TextAnchor::UpperRight}}) {
+    SCOPED_TRACE(side.language);
+    powderline::Translator::ChangeLanguage(side.language);
+    mc->DoAction("Hint");
+    rt.Frames(1);
+    auto* picture = rt.Find("Picture")->GetComponent<pl::RectTransform>();
+    EXPECT_EQ(picture->anchorMin().x, side.pictureAnchorX);
+    EXPECT_EQ(picture->pivot().x, side.pictureAnchorX);
+    EXPECT_EQ(picture->anchoredPosition().x, side.pictureX);
+    EXPECT_EQ(rt.Find("Body")->GetComponent<pl::Text>()->alignment, side.body);
+  }
+}
+
+// Every label of every hint page fits its box in every language, at the
+// size best fit settles on, with every character in the fonts.
+TEST_F(MenuTest, HintPagesFitInEveryLanguage) {
+  const std::string hint =
+      menutest::Menu("Hint", R"("components": [{"type": "RectTransform"}, {"type": "HintUI", "hintType": "hint"}])");
+  Load(menutest::Controller(R"(, "enabled": false)") + "," + menutest::Menus(menutest::Menu("Main") + "," + hint));
+  const int pages = static_cast<int>(powderline::HintPages::Get("ui/hints").hints.size());
+  ASSERT_GE(pages, 15);
+  int checked = 0;
+  for (const char* language : powderline::Translator::kLanguages) {
+    powderline::Translator::ChangeLanguage(language);
+    for (int mission = 0; mission < pages; ++mission) {
+      gc->activeMission = mission;
+      mc->DoAction("Hint");
+      rt.Frames(1);
+      pl::GameObject* page = &rt.Find("Hint")->transform().children()[0]->gameObject();
+      for (pl::Text* label : page->GetComponentsInChildren<pl::Text>()) {
+        SCOPED_TRACE(std::string(language) + " " + page->name + " " + label->gameObject().name + ": " + label->text());
+        const pl::Rect box = label->gameObject().GetComponent<pl::RectTransform>()->rect();
+        EXPECT_FALSE(label->text().empty());
+        EXPECT_EQ(label->missingGlyphs(), 0);
+        EXPECT_LE(label->preferredSize().x, box.width + 1);
+        EXPECT_LE(label->preferredSize().y, box.height + 1);
+        ++checked;
+      }
+    }
+  }
+  EXPECT_GE(checked, 15 * pages * 6);  // title, lesson, two captions and a row of keys at least
 }
 
 TEST_F(MenuTest, FadeOutLoadsTheSceneAtFullBlackAfter34Passes) {

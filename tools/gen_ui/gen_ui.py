@@ -59,6 +59,61 @@ def page(name, title_id, body_ids, icon):
     return node(name, [stretch((40, 30), (-40, -30))], kids)
 
 
+# Keys of each control, as the controls table of the README gives them.
+KEY_ROW_HEIGHT = 54
+
+
+def hint_page(p):
+    """A hint page: title, the lesson on the left, a picture of the move on
+    the right, and under them the keys of the move on keyboard and pad."""
+    kids = [
+        label("Title", p["title"], 60, rt((1160, 90), (30, -20), (0, 1), (0, 1)), color=GOLD, align="middleLeft",
+              upper=True, best_fit=True),
+        label("Body", p["body"][0], 40, rt((680, 280), (30, -120), (0, 1), (0, 1)), color=WHITE, align="upperLeft",
+              best_fit=True, min_size=22),
+        image("Picture", p["picture"], rt((432, 288), (-20, -100), (1, 1), (1, 1)), aspect=True),
+    ]
+    keys = p["keys"]
+    top = 16 + KEY_ROW_HEIGHT * len(keys)
+    kids.append(label("KeyboardCaption", "keys_keyboard", 30, rt((560, 46), (30, top), (0, 0), (0, 0)), color=ICE,
+                      align="middleLeft", best_fit=True, min_size=16))
+    kids.append(label("PadCaption", "keys_pad", 30, rt((560, 46), (620, top), (0, 0), (0, 0)), color=ICE,
+                      align="middleLeft", best_fit=True, min_size=16))
+    for i, control in enumerate(keys):
+        y = 16 + KEY_ROW_HEIGHT * (len(keys) - 1 - i)
+        kids.append(label(f"Keyboard{i + 1}", f"key_{control}_kb", 32, rt((560, 48), (30, y), (0, 0), (0, 0)),
+                          color=SOFT, align="middleLeft", best_fit=True, min_size=16))
+        kids.append(label(f"Pad{i + 1}", f"key_{control}_pad", 32, rt((560, 48), (620, y), (0, 0), (0, 0)),
+                          color=SOFT, align="middleLeft", best_fit=True, min_size=16))
+    return node("HintPage_" + p["idea"], [stretch((40, 30), (-40, -30))], kids)
+
+
+def write_hint_pages(prefabs, res, content):
+    """The hint templates, one per idea, and the collection that gives each
+    mission its page (entry 0, mission 1, also serves the free rides)."""
+    folder = prefabs / "hints" / "hints"
+    for old in folder.glob("*.json"):
+        old.unlink()
+    pages = {p["idea"]: p for p in content["hintPages"]}
+    for p in content["hintPages"]:
+        write_json(folder / f"{p['idea']}.json", hint_page(p))
+
+    def entry(p, folder_name):
+        e = {"template": f"ui/hints/{folder_name}", "title": p["title"], "body": p["body"]}
+        if p.get("picture"):
+            e["picture"] = p["picture"]
+        return e
+
+    hints = [entry(pages[idea], f"hints/{idea}") for idea in content["hintMissions"]]
+    instructs = []
+    for i, p in enumerate(content["instructPages"]):
+        topic = p["title"].replace("instruct_", "").replace("_title", "")
+        instructs.append(entry(p, f"instructs/{i + 1:02d}_{topic}"))
+    path = res / "data" / "ui" / "hints.json"
+    path.write_text(json.dumps({"hints": hints, "instructs": instructs}, indent=2, ensure_ascii=False) + "\n",
+                    encoding="utf-8")
+
+
 def dumps(value, indent=0):
     """JSON with two-space indents and arrays of plain values on one line, the
     way the scene files are written by hand."""
@@ -139,11 +194,7 @@ def main():
 
     prefabs = res / "prefabs" / "ui"
     write_json(prefabs / "mission_button.json", mission_button())
-    hint_icons = ["ui/icon_arrow_right", "ui/icon_flip", "ui/icon_grab", "ui/icon_pickup", "ui/icon_grab",
-                  "ui/icon_spin", "ui/icon_spin", "ui/icon_flip", "ui/token", "ui/icon_pickup"]
-    for i, p in enumerate(content["hintPages"]):
-        write_json(prefabs / "hints" / "hints" / f"hint_{i + 1:02d}.json",
-                   page(f"HintPage{i + 1:02d}", p["title"], p["body"], hint_icons[i % len(hint_icons)]))
+    write_hint_pages(prefabs, res, content)
     instruct_icons = ["ui/icon_arrow_left", "ui/icon_arrow_right", "ui/icon_grab", "ui/icon_spin", "ui/icon_flip",
                       "ui/icon_pickup"]
     for i, p in enumerate(content["instructPages"]):

@@ -1,5 +1,7 @@
 #include "platform/app/CommandLine.h"
 
+#include <climits>
+
 #include <charconv>
 #include <cstdio>
 #include <filesystem>
@@ -59,6 +61,15 @@ std::vector<CommandOption> BuildTable() {
        [](O& o, S v) { return o.engine.dataFolder = v, NotEmpty(v); }},
       {"--seed", "N", "1", "Seed of the random numbers",
        [](O& o, S v) { return ReadNumber<uint64_t>(v, 0, UINT64_MAX, &o.engine.seed); }},
+      {"--bot", "SKILL", "none", "Let a ride bot play the --scene mission: passive, blind, novice, club or expert",
+       [](O& o, S v) {
+         o.bot = v;
+         for (const char* skill : {"passive", "blind", "novice", "club", "expert"})
+           if (v == skill) return std::string();
+         return std::string("expected passive, blind, novice, club or expert");
+       }},
+      {"--bot-seed", "N", "1", "Seed of the ride bot's own choices",
+       [](O& o, S v) { return ReadNumber<unsigned>(v, 0, UINT_MAX, &o.botSeed); }},
       {"--input", "FILE", "none", "Play the scripted input in FILE",
        [](O& o, S v) { return o.engine.inputScript = v, ExistingFile(v); }},
       {"--report", "FILE", "none", "Write a JSON report to FILE at exit",

@@ -19,6 +19,8 @@ struct LaunchOptions {
   long long frames = 0;  // 0 = until the player quits
   std::string scene;
   std::string report;
+  std::string bot;        // a ride bot plays the mission: passive, blind, novice, club or expert
+  unsigned botSeed = 1;   // seed of the bot's own choices
   bool benchmark = false;                   // --benchmark [SCENE]
   std::string benchmarkScene = "mission01";
   bool help = false;

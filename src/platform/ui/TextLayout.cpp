@@ -29,7 +29,10 @@ bool NoBreakAfter(char32_t c) {
   return std::find(std::begin(kList), std::end(kList) - 1, c) != std::end(kList) - 1;
 }
 
-bool IsSpace(char32_t c) { return c == ' ' || c == '\t' || c == 0x3000 || c == 0xA0; }
+bool IsSpace(char32_t c) { return c == ' ' || c == '\t' || c == 0x3000 || c == 0xA0 || c == 0x202F || c == 0x2007; }
+// Spaces that glue their neighbours: no-break, narrow no-break (French
+// "Aïe !"), figure space and word joiner. A line never breaks next to them.
+bool IsGlue(char32_t c) { return c == 0xA0 || c == 0x202F || c == 0x2007 || c == 0x2060; }
 
 // Characters that draw nothing and need no font.
 bool IsInvisible(char32_t c) {
@@ -201,8 +204,9 @@ void TextLayout::BreakLines(float widthEm, bool wrap, std::vector<Line>& out, bo
     }
     if (i > lineStart && clusterStart_[i]) {
       char32_t prev = chars_[i - 1];
-      bool can = (IsSpace(prev) && !IsSpace(c)) ||
-                 ((IsCJK(prev) || IsCJK(c)) && !NoBreakBefore(c) && !NoBreakAfter(prev) && !IsSpace(c));
+      bool can = !IsGlue(prev) && !IsGlue(c) &&
+                 ((IsSpace(prev) && !IsSpace(c)) ||
+                  ((IsCJK(prev) || IsCJK(c)) && !NoBreakBefore(c) && !NoBreakAfter(prev) && !IsSpace(c)));
       if (can) lastBreak = i;
     }
     float w = advance_[i];

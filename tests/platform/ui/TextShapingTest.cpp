@@ -134,6 +134,29 @@ TEST_F(TextShapingTest, LinesBreakAtSpacesAndBetweenCJKCharacters) {
   EXPECT_EQ(label->lineCount(), 3);
 }
 
+// French puts a no-break space before ! ? : ; so the mark never starts a line
+// of its own: a label too narrow for "Aïe !" breaks at a plain space but has
+// to shrink the text when the space is a no-break one.
+TEST_F(TextShapingTest, NoBreakSpacesHoldTheirNeighboursOnOneLine) {
+  struct Case {
+    const char* space;
+    bool breaks;
+  };
+  const Case cases[] = {{" ", true}, {"\u00A0", false}, {"\u202F", false}};
+  pl::TextLayout whole;
+  whole.Analyse("Aïe !", *label->font(), false, false);
+  whole.Layout(30, 0, 0, pl::TextAnchor::UpperLeft, 1, false);
+  const float narrow = whole.size.x * 0.8f;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.breaks ? "plain space" : "no-break space");
+    pl::TextLayout t;
+    t.Analyse(std::string("Aïe") + c.space + "!", *label->font(), false, false);
+    t.Layout(30, narrow, 1000, pl::TextAnchor::UpperLeft, 1, true);
+    if (c.breaks) EXPECT_EQ(t.lines, 2);
+    EXPECT_EQ(t.BestFit(10, 30, narrow, 1000, 1) == 30, c.breaks);
+  }
+}
+
 TEST_F(TextShapingTest, BestFitShrinksToFitAndStopsAtTheMinimum) {
   label->resizeTextForBestFit = true;
   label->resizeTextMinSize = 10;

@@ -176,6 +176,47 @@ Sound SoundEffects::Pickup() {
   return s;
 }
 
+// A gem: a bright bell stroke and its fifth above, glassier than the coin.
+Sound SoundEffects::PickupGem() {
+  Sound s = Sound::Seconds(1, 0.6);
+  s.Mix(Instruments::Bell(MidiHz(91), 0.55, 2.76f, 1.4f, 0.25), 0, 0.45f);
+  s.Mix(Instruments::Bell(MidiHz(98), 0.45, 2.76f, 1.2f, 0.2), At(0.06), 0.35f);
+  s.Fade(0.0, 0.08);
+  s.Normalize(0.8f);
+  return s;
+}
+
+// A snowflake: a soft, high shimmer of three glockenspiel notes falling.
+Sound SoundEffects::PickupSnowflake() {
+  Sound s = Sound::Seconds(1, 0.55);
+  const float notes[] = {103, 100, 96};
+  for (int i = 0; i < 3; ++i) s.Mix(Instruments::Glock(MidiHz(notes[i]), 0.35), At(0.045 * i), 0.3f);
+  s.Fade(0.0, 0.1);
+  s.Normalize(0.7f);
+  return s;
+}
+
+// A flag: the cloth snapping in the wind, then a low two-note horn.
+Sound SoundEffects::PickupFlag() {
+  Sound s = Sound::Seconds(1, 0.6);
+  Rng rng(2311);
+  Svf cloth;
+  s.Mix(Render(0.12, [&](double t, size_t) { return cloth.Band(rng.Signed(), 900.0f, 2.0f) * Pluck(t, 0.002, 0.05) * 2.5f; }),
+        0, 0.5f);
+  auto horn = [](float hz, double seconds) {
+    Phase p;
+    Svf soft;
+    return Render(seconds, [&](double t, size_t) {
+      return soft.Low(Square(p.Step(hz), p.dt), 1800.0f) * Pluck(t, 0.01, seconds * 0.5);
+    });
+  };
+  s.Mix(horn(MidiHz(72), 0.16), At(0.08), 0.35f);
+  s.Mix(horn(MidiHz(79), 0.3), At(0.2), 0.35f);
+  s.Fade(0.0, 0.06);
+  s.Normalize(0.75f);
+  return s;
+}
+
 Sound SoundEffects::Purchase() {
   Sound s = Sound::Seconds(1, 1.0);
   Rng rng(1601);
@@ -336,6 +377,9 @@ void SoundEffects::Write(AssetSink& sink) {
   sink.Ogg("audio/wipeout.ogg", Wipeout());
   sink.Ogg("audio/land.ogg", Land());
   sink.Ogg("audio/pickup.ogg", Pickup());
+  sink.Ogg("audio/pickup_gem.ogg", PickupGem());
+  sink.Ogg("audio/pickup_snowflake.ogg", PickupSnowflake());
+  sink.Ogg("audio/pickup_flag.ogg", PickupFlag());
   sink.Ogg("audio/purchase.ogg", Purchase());
   sink.Ogg("audio/button.ogg", Button());
   sink.Ogg("audio/win.ogg", Win());

@@ -16,6 +16,9 @@ class SoundEffects {
   static Sound Wipeout();
   static Sound Land();
   static Sound Pickup();
+  static Sound PickupGem();
+  static Sound PickupSnowflake();
+  static Sound PickupFlag();
   static Sound Purchase();
   static Sound Button();
   static Sound Win();

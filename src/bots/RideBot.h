@@ -1,0 +1,92 @@
+#pragma once
+// A rider who plays a mission by itself, for tuning the campaign. It presses
+// the same keys a player would, through the device input, so everything
+// downstream (input state, rider, scoring, judging) is the real game.
+//
+// Each frame, in this order:
+//   1. until the mission's course is running: wait for the briefing, then
+//      start the countdown as the Go button would;
+//   2. while the clock runs: pick a line (kickers, pickups, rails, trees to
+//      avoid) by skill, steer toward it, crouch before kickers, and in the
+//      air choose grabs, spins and flips, letting go before touchdown;
+//   3. once the run is judged: note the result and end the program.
+//
+// Skills, from nothing to everything:
+//   passive  never touches a key;
+//   blind    crouches and jumps on a beat and grabs in the air, never steers;
+//   novice   steers toward the line late and loosely, jumps late, holds a
+//            grab too long now and then;
+//   club     takes the kickers, one grab or one spin a jump, collects what
+//            lies near its line;
+//   expert   takes every kicker and rail, chains grabs and spins, and rides
+//            the pickup lines.
+#include <random>
+#include <string>
+#include <vector>
+
+#include "platform/core/Component.h"
+
+namespace pl {
+class Runtime;
+}
+
+namespace powderline {
+
+class RideBot : public pl::Component {
+ public:
+  enum class Skill { Passive, Blind, Novice, Club, Expert };
+
+  // Parses a skill name; false for an unknown one.
+  static bool ParseSkill(const std::string& name, Skill* skill);
+  // Puts a bot on a persistent object of the running world.
+  static RideBot* Install(pl::Runtime& runtime, Skill skill, unsigned seed);
+
+  void Start() override;
+  void Update() override;
+  void OnDestroy() override;
+
+  // What the run came to, also written into the report's "bot" object.
+  struct Result {
+    std::string mission;
+    bool judged = false;
+    bool won = false;
+    int score = 0, pickups = 0, medal = 0;
+    float clock = 0;          // the mission's clock, seconds
+    float targetMetAt = -1;   // seconds into the ride the target was met, -1 never
+    float wordTimeLeft = -1;  // letters missions: seconds left when the word was complete
+    int jumps = 0, grinds = 0, tricks = 0, wipeouts = 0;
+    std::vector<int> scoreBySecond, pickupsBySecond;
+  };
+  const Result& result() const { return result_; }
+
+ private:
+  enum class Phase { Waiting, Counting, Riding, Judged };
+  void Ride();
+  void ReleaseAll();
+  float ChooseLine(const struct RiderView& view);
+  bool Chance(float p) { return std::uniform_real_distribution<float>(0, 1)(random_) < p; }
+
+  Skill skill_ = Skill::Passive;
+  unsigned seed_ = 1;
+  std::mt19937 random_;
+  Phase phase_ = Phase::Waiting;
+  int waitFrames_ = 0;
+  double rideStart_ = 0;
+  float lineX_ = 0;
+  float lineRefreshAt_ = 0;  // novice: seconds into the ride of the next look ahead
+  float noise_ = 0;
+  float lineBias_ = 0;  // world units this ride keeps beside its line
+  // The jump under way, as the bot sees it.
+  bool inAir_ = false;
+  float airTime_ = 0;  // seconds since takeoff
+  int plan_ = 0;       // what to do in this jump (bits of kPlan*)
+  bool holdTooLong_ = false;
+  float spinLeft_ = 0;
+  bool spinRight_ = true;
+  int grabOrder_[4] = {0, 1, 2, 3};  // seconds of spin key still to hold in this jump
+  float blindBeat_ = 0;
+  std::string lastAction_;
+  Result result_;
+};
+
+}  // namespace powderline

@@ -1,0 +1,196 @@
+"""Sets each mission's target and medal ladder from the ride bots' rides.
+
+The aim, mission by mission (index i of n):
+- the club bot meets the target at 40 % of the clock on the first mission,
+  rising evenly to 85 % on the last (for letters missions the clock is set
+  so, since the word is fixed);
+- a passive ride stays under 80 % of the target, and from the fourth mission
+  on blind jumping without steering does not win;
+- the novice wins the first five missions;
+- the expert takes gold everywhere, the club bot silver in the first half
+  and bronze in the second; bronze, silver and gold at least 12 % apart.
+Medals count what the mission asks for: points for score missions, pickups
+for pickup missions, seconds left when the word is complete for letters.
+"""
+import json
+import math
+import os
+import statistics
+
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+GAP = 1.12           # each medal at least this much above the one below
+PASSIVE_SHARE = 0.78  # a passive ride reaches at most this share of the target
+MEDAL_KEYS = {
+    "score": ("goldScore", "silverScore", "bronzeScore"),
+    "pickups": ("goldPickups", "silverPickups", "bronzePickups"),
+    "letters": ("goldTime", "silverTime", "bronzeTime"),
+}
+
+
+def scene_path(mission):
+    return os.path.join(ROOT, "resources", "scenes", mission + ".json")
+
+
+def load(mission):
+    with open(scene_path(mission), encoding="utf-8") as f:
+        scene = json.load(f)
+    for obj in scene["objects"]:
+        for comp in obj.get("components", []):
+            if comp.get("type") == "MissionControl":
+                return scene, comp
+    raise SystemExit(f"{mission}.json: no MissionControl")
+
+
+def kind_of(d):
+    if d.get("pickupName") == "letters":
+        return "letters"
+    return "pickups" if d.get("pickups", 0) and not d.get("score", 0) else "score"
+
+
+def at(series, t):
+    """A per-second series read at t seconds, linearly between seconds."""
+    if not series:
+        return 0
+    i = int(t)
+    if i + 1 >= len(series):
+        return series[-1]
+    return series[i] + (series[i + 1] - series[i]) * (t - i)
+
+
+def step_of(kind, value):
+    if kind == "score":
+        return 500 if value >= 5000 else 100
+    return 1
+
+
+def down(kind, v):
+    s = step_of(kind, v)
+    return int(math.floor(v / s) * s)
+
+
+def up(kind, v):
+    s = step_of(kind, v)
+    return int(math.ceil(v / s) * s)
+
+
+SLOW_RIDER_SPEED = 25  # world units a second: a slow rider still rides this fast
+
+
+def course_of(scene):
+    for obj in scene["objects"]:
+        for comp in obj.get("components", []):
+            if comp.get("type") == "CourseGenerator":
+                return comp
+    return {}
+
+
+def lap_offer(course):
+    """Mission pickups and letters one lap of the course offers."""
+    pickups = letters = 0
+    for f in course.get("features", []):
+        kind = f.get("kind")
+        if kind == "pickups":
+            pickups += f.get("count", 5)
+        elif kind == "airPickups":
+            pickups += f.get("count", 4)
+        elif kind == "crate":
+            pickups += 1
+        elif kind == "letters":
+            letters += f.get("count", 1)
+    return pickups, letters
+
+
+def laps_in(course, clock):
+    """Whole laps a slow rider rides within the clock."""
+    return math.floor(clock * SLOW_RIDER_SPEED / max(1.0, float(course.get("loopLength", 600))))
+
+
+def tune(missions, rides, log=print):
+    n = len(missions)
+    for i, m in enumerate(missions):
+        scene, d = load(m)
+        kind = kind_of(d)
+        aim = 0.40 + 0.45 * i / max(1, n - 1)
+        first_half = i < n // 2
+        mine = {s: [r for r in rides if r["mission"] == m and r["skill"] == s] for s in
+                ("passive", "blind", "novice", "club", "expert")}
+        if not mine["club"] or not mine["expert"]:
+            log(f"{m}: no club or expert rides, left as it is")
+            continue
+        clock = float(d.get("clock", 90))
+        if kind == "letters":
+            tune_letters(m, scene, d, mine, aim, first_half, log)
+        else:
+            field = "score" if kind == "score" else "pickups"
+            series = "scoreBySecond" if kind == "score" else "pickupsBySecond"
+
+            def final(skill, pick=statistics.median):
+                return pick([r[field] for r in mine[skill]]) if mine[skill] else 0
+
+            target = statistics.median(at(r[series], aim * clock) for r in mine["club"])
+            floor = final("passive", max) / PASSIVE_SHARE
+            if i >= 3:
+                floor = max(floor, final("blind", max) * 1.05)
+            if i < 5 and mine["novice"]:
+                target = min(target, final("novice", min) * 0.97)
+            target = up(kind, max(target, floor + step_of(kind, floor)))
+            if kind == "pickups":
+                # A quarter of what the laps offer may be missed and the target still met.
+                lap, _ = lap_offer(course_of(scene))
+                cap = math.floor(0.75 * lap * laps_in(course_of(scene), clock))
+                if target > cap:
+                    log(f"{m}: a passive ride takes too many pickups for a fair target ({target} over {cap})")
+                    target = cap
+            club, expert = final("club"), final("expert", min)
+            gold = down(kind, expert * 0.97)
+            if first_half:
+                silver = down(kind, min(club * 0.97, gold / GAP))
+                bronze = max(target, down(kind, silver / GAP))
+            else:
+                bronze = max(target, down(kind, min(club * 0.97, gold / GAP / GAP)))
+                silver = up(kind, max(bronze * GAP, club * 1.03))
+            silver = max(silver, up(kind, bronze * GAP))
+            gold = max(gold, up(kind, silver * GAP))
+            d[field] = target
+            for key, value in zip(MEDAL_KEYS[kind], (gold, silver, bronze)):
+                d[key] = value
+            log(f"{m}: {kind} target {target}, medals {bronze} / {silver} / {gold}"
+                f" (passive {final('passive', max)}, blind {final('blind', max)}, novice {final('novice', min)},"
+                f" club {club}, expert {expert})")
+        with open(scene_path(m), "w", encoding="utf-8") as f:
+            f.write(json.dumps(scene, indent=2, ensure_ascii=False) + "\n")
+
+
+def tune_letters(m, scene, d, mine, aim, first_half, log):
+    """The word is what it is: the clock sets how soon the club bot must
+    have it, and the medals count the seconds left when it is complete."""
+    clock = float(d.get("clock", 90))
+    done = [clock - r["wordTimeLeft"] for r in mine["club"] if r["wordTimeLeft"] >= 0]
+    if len(done) * 2 <= len(mine["club"]):
+        log(f"{m}: the club bot rarely completes the word, clock left at {clock:.0f}")
+    else:
+        clock = max(45.0, 5 * math.ceil(statistics.median(done) / aim / 5))
+    # Time for a slow rider to ride past enough letters for the word.
+    _, per_lap = lap_offer(course_of(scene))
+    course = course_of(scene)
+    need = math.ceil(len(d.get("missionWord", "")) / max(1, per_lap))
+    clock = max(clock, 5 * math.ceil(need * float(course.get("loopLength", 600)) / SLOW_RIDER_SPEED / 5))
+    # Seconds left at the word, on the new clock.
+    def left(skill, pick):
+        got = [clock - (float(d.get("clock", 90)) - r["wordTimeLeft"]) for r in mine[skill] if r["wordTimeLeft"] >= 0]
+        return pick(got) if got else 0
+
+    expert, club = left("expert", min), left("club", statistics.median)
+    gold = max(3, math.floor(expert * 0.9))
+    if first_half:
+        silver = max(2, math.floor(min(club * 0.95, gold / GAP)))
+        bronze = max(1, math.floor(silver / GAP))
+    else:
+        bronze = max(1, math.floor(min(club * 0.9, gold / GAP / GAP)))
+        silver = max(math.ceil(bronze * GAP), math.ceil(club * 1.05) + 1)
+    silver = max(silver, math.ceil(bronze * GAP))
+    gold = max(gold, math.ceil(silver * GAP))
+    d["clock"] = clock
+    d["goldTime"], d["silverTime"], d["bronzeTime"] = gold, silver, bronze
+    log(f"{m}: letters, clock {clock:.0f} s, medals {bronze} / {silver} / {gold} s left"
+        f" (club {club:.0f} s left, expert {expert:.0f} s left)")
