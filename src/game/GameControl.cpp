@@ -10,6 +10,7 @@
 //     "title" (or the --scene asked for), then the video and scene-loaded
 //     subscriptions.
 #include "game/GameControl.h"
+#include "game/Saturating.h"
 
 #include <cmath>
 
@@ -132,7 +133,7 @@ void GameControl::OnDestroy() {
 
 void GameControl::ComputeTotals() {
   totalScore = 0;
-  for (int s : scores) totalScore += s;
+  for (int s : scores) totalScore = SaturatingAdd(totalScore, s);
   totalStars = 0;
   for (int m : medals)
     if (m != 0) totalStars += 4 - m;
@@ -241,6 +242,7 @@ void GameControl::loadSlot(int whichSlot) {
   if (GamePrefs* prefs = pl::FindObjectOfType<GamePrefs>()) {
     prefs->WritePrefs();  // the slot left behind keeps what it holds now
     gameSlot = whichSlot;
+    Runtime::Current().settings().SetInt(SettingsKeys::gameSlot, whichSlot);
     prefs->WriteSlot();
     prefs->ReadPrefs();
   }

@@ -83,7 +83,13 @@ bool SceneManager::LoadSceneFromText(const std::string& name, const std::string&
 bool SceneManager::Build(const std::string& name, const std::string& text, const std::string& file) {
   SceneBuild b(runtime_, *this, file);
   try {
-    auto root = std::make_shared<DataNode>(json::parse(text));
+    std::shared_ptr<DataNode> root;
+    try {
+      root = std::make_shared<DataNode>(json::parse(text));
+    } catch (const json::out_of_range& e) {
+      // A number too large for any value (1e999).
+      throw SceneError(file + ": not valid JSON (" + e.what() + ")");
+    }
     const json& j = root->value;
     if (!j.is_object()) throw SceneError(file + ": a scene file must be a JSON object");
     for (auto it = j.begin(); it != j.end(); ++it)

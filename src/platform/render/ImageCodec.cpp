@@ -1,11 +1,13 @@
 #include "platform/render/ImageCodec.h"
 
+#include <cstdint>
 #include <cstring>
 
 // stb's functions are compiled static into this file only, so another module
 // may include its own copy without clashing symbols.
 #define STB_IMAGE_STATIC
 #define STB_IMAGE_IMPLEMENTATION
+#define STBI_MAX_DIMENSIONS 8192
 #define STB_IMAGE_WRITE_STATIC
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #pragma GCC diagnostic push
@@ -22,9 +24,19 @@ namespace pl {
 bool ImageCodec::Decode(const std::vector<uint8_t>& file, std::vector<uint8_t>& rgba, int& width, int& height,
                         std::string* error) {
   int channels = 0;
+  if (file.size() > static_cast<size_t>(INT32_MAX)) {
+    if (error) *error = "image file too large";
+    return false;
+  }
+  if (stbi_info_from_memory(file.data(), static_cast<int>(file.size()), &width, &height, &channels) &&
+      (width > kMaxSide || height > kMaxSide)) {
+    if (error) *error = "image larger than " + std::to_string(kMaxSide) + " pixels a side";
+    return false;
+  }
   stbi_uc* data = stbi_load_from_memory(file.data(), static_cast<int>(file.size()), &width, &height, &channels, 4);
   if (!data) {
-    if (error) *error = stbi_failure_reason() ? stbi_failure_reason() : "unreadable image";
+    const char* why = stbi_failure_reason();
+    if (error) *error = why && *why ? why : "unreadable image";
     return false;
   }
   rgba.assign(data, data + static_cast<size_t>(width) * height * 4);
