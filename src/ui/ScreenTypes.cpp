@@ -27,6 +27,7 @@
 #include "ui/TokenLabel.h"
 #include "ui/TouchControls.h"
 #include "ui/TranslateUI.h"
+#include "ui/StorageNotice.h"
 #include "ui/UIMenuHide.h"
 #include "ui/UIPulse.h"
 #include "ui/UIRewindTween.h"
@@ -37,6 +38,7 @@ namespace powderline {
 void ScreenTypes::Register(pl::ComponentRegistry& r) {
   // Menu controller and selection screens.
   r.Register<MenuControl>("MenuControl");
+  r.Register<StorageNotice>("StorageNotice");
   r.Register<ChooseUI>("ChooseUI");
   r.Register<GrabUI>("GrabUI");
   r.Register<MissionUIParent>("MissionUIParent");

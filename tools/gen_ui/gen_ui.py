@@ -17,8 +17,9 @@ sys.path.insert(0, str(Path(__file__).resolve().parent))
 import pictures  # noqa: E402
 from layout import GOLD, ICE, INK, SOFT, WHITE, image, label, node, rt, stretch  # noqa: E402
 from menus import ROOT, all_menus  # noqa: E402
+from notices import NOTICE_ROOT, storage_notice_objects  # noqa: E402
 
-MENU_OBJECTS = {ROOT, "EventSystem"}
+MENU_OBJECTS = {ROOT, "EventSystem", NOTICE_ROOT}
 
 
 def mission_button():
@@ -89,7 +90,7 @@ def menu_objects():
         "children": all_menus(),
     }, {"name": "EventSystem", "persistent": True,
         # KeyFocus after the event system: a focus it restores is not moved again in the same frame.
-        "components": [{"type": "EventSystem"}, {"type": "KeyFocus"}]}]
+        "components": [{"type": "EventSystem"}, {"type": "KeyFocus"}]}] + storage_notice_objects()
 
 
 def splice_scene(text):

@@ -16,6 +16,9 @@ class SettingsStore {
   virtual bool HasKey(const std::string& key) = 0;
   virtual void DeleteKey(const std::string& key) = 0;
   virtual void DeleteAll() = 0;
+  // Why the last write could not be stored ("" when everything is stored).
+  // Unstored values stay readable and are written again with the next write.
+  virtual std::string saveProblem() const { return ""; }
 };
 
 }  // namespace pl

@@ -7,6 +7,8 @@
 // may include its own copy without clashing symbols.
 #define STB_IMAGE_STATIC
 #define STB_IMAGE_IMPLEMENTATION
+// The game ships PNG only; the other readers stay out of reach of any file.
+#define STBI_ONLY_PNG
 #define STBI_MAX_DIMENSIONS 8192
 #define STB_IMAGE_WRITE_STATIC
 #define STB_IMAGE_WRITE_IMPLEMENTATION

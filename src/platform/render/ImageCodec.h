@@ -1,5 +1,5 @@
 #pragma once
-// PNG (and other stb-readable) decoding and PNG writing, RGBA8 rows top first.
+// PNG decoding and writing, RGBA8 rows top first.
 #include <cstdint>
 #include <string>
 #include <vector>
