@@ -1,14 +1,17 @@
 // Powderline: the game. With no arguments it opens a window and plays.
 #include <CLI/CLI.hpp>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <limits>
 
 #include "game/GameModule.h"
 #include "platform/app/Application.h"
 #include "platform/app/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/core/Resources.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/SceneManager.h"
 
@@ -38,6 +41,12 @@ int Run(const Args& args) {
   powderline::GameModule::Register(runtime.registry());
 
   pl::SceneManager& scenes = runtime.scenes();
+  // A scene asked for that would not load ends the run at once, with the
+  // reason, rather than leaving the game on the splash.
+  if (!args.scene.empty() && !scenes.CheckScene(args.scene)) {
+    pl::Log::Write("powderline: --scene " + args.scene + ": " + scenes.lastError());
+    return 1;
+  }
   if (!scenes.LoadBuildList() || scenes.buildList().empty()) {
     pl::Log::Write("powderline: " + scenes.lastError());
     return 1;
@@ -49,19 +58,29 @@ int Run(const Args& args) {
     if (!scenes.LoadSceneNow(args.scene)) return 1;
   }
 
+  // The screenshot is written at shutdown; a file left as it was means it
+  // could not be saved.
+  namespace fs = std::filesystem;
+  const std::string& shot = opt.screenshotPath;
+  fs::file_time_type shotBefore{};
+  const bool shotExisted = !shot.empty() && fs::exists(shot, ec);
+  if (shotExisted) shotBefore = fs::last_write_time(shot, ec);
+
   for (long long frame = 0; !runtime.quitRequested() && (args.frames <= 0 || frame < args.frames); ++frame)
     runtime.RunFrame();
   runtime.Shutdown();
 
-  if (!args.report.empty()) {
-    std::ofstream out(args.report);
-    out << runtime.BuildReport() << "\n";
-    if (!out) {
-      pl::Log::Write("powderline: cannot write the report " + args.report);
-      return 1;
-    }
+  int status = 0;
+  if (!shot.empty() && (!fs::exists(shot, ec) || (shotExisted && fs::last_write_time(shot, ec) == shotBefore))) {
+    pl::Log::Write("powderline: the screenshot " + shot + " could not be saved");
+    status = 1;
   }
-  return 0;
+  // Written whole or not at all: a reader never sees half a report.
+  if (!args.report.empty() && !pl::WriteFileAtomic(args.report, runtime.BuildReport() + "\n")) {
+    pl::Log::Write("powderline: cannot write the report " + args.report);
+    status = 1;
+  }
+  return status;
 }
 
 }  // namespace
@@ -70,13 +89,14 @@ int main(int argc, char** argv) {
   Args args;
   CLI::App app{"Powderline: carve, jump, grind and spin down looping snowy courses."};
   app.add_flag("--headless", args.engine.headless, "No window or sound; both clocks advance 1/60 s per frame");
-  app.add_option("--frames", args.frames, "Stop after N frames");
+  app.add_option("--frames", args.frames, "Stop after N frames (1 or more; without it the game runs until quit)")
+      ->check(CLI::Range(1LL, std::numeric_limits<long long>::max()));
   app.add_option("--scene", args.scene, "Go to this scene instead of the title (development aid)");
   app.add_option("--data-dir", args.engine.dataFolder, "Folder for settings, saves and the log");
   app.add_option("--seed", args.engine.seed, "Seed of the random numbers");
   app.add_option("--input", args.engine.inputScript, "Scripted input file")->check(CLI::ExistingFile);
   app.add_option("--report", args.report, "Write a JSON report to FILE at exit");
-  app.add_option("--screenshot", args.engine.screenshotPath, "Save the last rendered frame as PNG");
+  app.add_option("--screenshot", args.engine.screenshotPath, "Save the last rendered frame as PNG (needs a window)");
   app.add_option("--window", args.window, "Window size WxH")
       ->check([](const std::string& s) {
         int w = 0, h = 0;
@@ -93,6 +113,18 @@ int main(int argc, char** argv) {
     return app.exit(e);
   }
   std::sscanf(args.window.c_str(), "%d%*c%d", &args.engine.windowWidth, &args.engine.windowHeight);
+  if (args.engine.headless && !args.engine.screenshotPath.empty()) {
+    std::cerr << "powderline: --screenshot needs a window: a --headless run renders nothing\n";
+    return 1;
+  }
+  // Without a display SDL would fall back to an invisible window; say so
+  // instead (an explicit SDL_VIDEODRIVER is the user's own choice).
+  auto unset = [](const char* name) { return !std::getenv(name) || !*std::getenv(name); };
+  if (!args.engine.headless && unset("DISPLAY") && unset("WAYLAND_DISPLAY") && unset("SDL_VIDEODRIVER")) {
+    std::cerr << "powderline: no display to open a window on (DISPLAY and WAYLAND_DISPLAY are unset); "
+                 "use --headless to run without one\n";
+    return 1;
+  }
   if (args.engine.dataFolder.empty()) args.engine.dataFolder = pl::Application::DefaultDataFolder();
   return Run(args);
 }

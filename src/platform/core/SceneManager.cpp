@@ -60,7 +60,11 @@ bool SceneManager::ProcessPending() {
   return LoadSceneNow(pending_);
 }
 
-bool SceneManager::LoadSceneNow(const std::string& name) {
+bool SceneManager::LoadSceneNow(const std::string& name) { return LoadNamed(name, true); }
+
+bool SceneManager::CheckScene(const std::string& name) { return LoadNamed(name, false); }
+
+bool SceneManager::LoadNamed(const std::string& name, bool activate) {
   if (!Resources::SafeName(name)) {
     lastError_ = "scene name '" + name + "' is not a plain name";
     Log::Write(lastError_);
@@ -73,14 +77,14 @@ bool SceneManager::LoadSceneNow(const std::string& name) {
     Log::Write(lastError_);
     return false;
   }
-  return Build(name, *text, file);
+  return Build(name, *text, file, activate);
 }
 
 bool SceneManager::LoadSceneFromText(const std::string& name, const std::string& text, const std::string& file) {
   return Build(name, text, file);
 }
 
-bool SceneManager::Build(const std::string& name, const std::string& text, const std::string& file) {
+bool SceneManager::Build(const std::string& name, const std::string& text, const std::string& file, bool activate) {
   SceneBuild b(runtime_, *this, file);
   try {
     std::shared_ptr<DataNode> root;
@@ -108,6 +112,10 @@ bool SceneManager::Build(const std::string& name, const std::string& text, const
     lastError_ = e.what();
     Log::Write(lastError_);
     return false;
+  }
+  if (!activate) {
+    runtime_.world().DiscardStaged(b.staged);
+    return true;
   }
   runtime_.world().DestroySceneObjects();
   active_ = name;

@@ -3,6 +3,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/PlayerNotices.h"
 #include "platform/core/Runtime.h"
+#include "platform/storage/DataFolderLock.h"
 #include "platform/storage/SqliteFile.h"
 #include "platform/storage/SqliteSettingsStore.h"
 
@@ -38,9 +39,12 @@ std::string StorageModule::MovedAsideNotice(const std::string& fileName, const s
   return "The " + fileName + " file was damaged. It is kept as " + kept + " and the game started fresh.";
 }
 
-bool StorageModule::Install(Runtime& runtime, const EngineOptions& options) {
+bool StorageModule::Install(Runtime& runtime, const EngineOptions& options, std::string* lockError) {
   auto& notices = runtime.Install(std::make_unique<PlayerNotices>());
   if (options.dataFolder.empty()) return true;  // the runtime's in-memory store stays
+  auto lock = DataFolderLock::Acquire(options.dataFolder, lockError);
+  if (!lock) return false;
+  runtime.Install(std::move(lock));
   const std::string path = options.dataFolder + "/settings.db";
   std::string error;
   SqliteSettingsStore::Failure failure;
