@@ -1,5 +1,7 @@
 #include "platform/render/sdl/SdlWindow.h"
 
+#include "platform/render/gl/GlErrors.h"
+
 #include <SDL.h>
 
 #include <algorithm>
@@ -30,6 +32,7 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(Runtime& runtime, const EngineOptions
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+  if (GlErrors::wantDebugContext()) SDL_GL_SetAttribute(SDL_GL_CONTEXT_FLAGS, SDL_GL_CONTEXT_DEBUG_FLAG);
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   w->window_ = SDL_CreateWindow("Powderline", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.windowWidth,
@@ -40,6 +43,7 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(Runtime& runtime, const EngineOptions
   if (!w->context_) return fail("no OpenGL 3.3 core context");
   SDL_GL_MakeCurrent(w->window_, w->context_);
   GlContextEpoch::Begin();
+  GlErrors::Install();
   // Vsync when the driver has it; EndFrame paces either way.
   if (SDL_GL_SetSwapInterval(1) != 0) Log::Write("No vsync: frames are paced by the clock.");
   if (auto* devices = runtime.Get<DeviceInput>()) w->input_ = std::make_unique<SdlInput>(*devices);
