@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iostream>
 #include <limits>
+#include <memory>
 
 #include "game/GameModule.h"
 #include "platform/app/Application.h"
@@ -31,7 +32,8 @@ int Run(const Args& args) {
   std::filesystem::create_directories(opt.dataFolder, ec);
   pl::Log::OpenFile(opt.dataFolder);
 
-  pl::Runtime runtime(pl::Runtime::Options{opt.headless, opt.seed});
+  auto owned = std::make_unique<pl::Runtime>(pl::Runtime::Options{opt.headless, opt.seed});
+  pl::Runtime& runtime = *owned;
   runtime.SetLaunchScene(args.scene);
   std::string error;
   if (!pl::Engine::Setup(runtime, opt, &error)) {
@@ -71,13 +73,14 @@ int Run(const Args& args) {
   runtime.Shutdown();
 
   int status = 0;
-  if (!shot.empty() && (!fs::exists(shot, ec) || (shotExisted && fs::last_write_time(shot, ec) == shotBefore))) {
-    pl::Log::Write("powderline: the screenshot " + shot + " could not be saved");
-    status = 1;
-  }
   // Written whole or not at all: a reader never sees half a report.
   if (!args.report.empty() && !pl::WriteFileAtomic(args.report, runtime.BuildReport() + "\n")) {
     pl::Log::Write("powderline: cannot write the report " + args.report);
+    status = 1;
+  }
+  owned.reset();  // the window saves the screenshot as it closes
+  if (!shot.empty() && (!fs::exists(shot, ec) || (shotExisted && fs::last_write_time(shot, ec) == shotBefore))) {
+    pl::Log::Write("powderline: the screenshot " + shot + " could not be saved");
     status = 1;
   }
   return status;
