@@ -60,6 +60,7 @@ std::unique_ptr<SqliteSettingsStore> SqliteSettingsStore::Open(const std::string
   // A write-protected file opens read-only: the game reads it and says that
   // progress cannot be saved, rather than refusing to start.
   const bool writable = !sqlite3_db_readonly(impl->db, "main");
+  bool busy = false;  // another program held the file while it was set up
   if (!SqliteFile::Intact(impl->db)) return fail("the settings file is damaged", Failure::Broken);
   if (writable) {
     const char* setup =
@@ -72,14 +73,17 @@ std::unique_ptr<SqliteSettingsStore> SqliteSettingsStore::Open(const std::string
     std::string m = msg ? msg : sqlite3_errmsg(impl->db);
     sqlite3_free(msg);
     if (SqliteFile::IsBroken(rc)) return fail("not a settings file (" + m + ")", Failure::Broken);
+    busy = (rc & 0xff) == SQLITE_BUSY;
     if (rc != SQLITE_OK && (rc & 0xff) != SQLITE_BUSY && (rc & 0xff) != SQLITE_READONLY)
       return fail("cannot set up the settings file (" + m + ")", Failure::Unusable);
   }
   if (!SchemaMatches(impl->db)) {
     bool hasTable = sqlite3_table_column_metadata(impl->db, "main", "prefs", "key", nullptr, nullptr, nullptr, nullptr,
                                                   nullptr) == SQLITE_OK;
-    // A write-protected file that never held settings is no damage to keep.
+    // A write-protected file that never held settings is no damage to keep,
+    // nor is one another program held before its table was made.
     if (!writable && !hasTable) return fail("a read-only file without settings", Failure::Unusable);
+    if (busy && !hasTable) return fail("another program is using the settings file", Failure::Unusable);
     return fail("the prefs table has another shape than the game's", Failure::Broken);
   }
   struct Want {
