@@ -1,9 +1,15 @@
 // Powderline: the game. With no arguments it opens a window and plays.
 #include <chrono>
+#include <cstdlib>
+#include <limits>
+#include <memory>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <limits>
+#include <memory>
 
 #include "app/GameModule.h"
 #include "bots/RideBot.h"
@@ -14,6 +20,8 @@
 #include "platform/app/UserFolders.h"
 #include "platform/core/FrameStats.h"
 #include "platform/core/Log.h"
+#include "platform/core/Resources.h"
+#include "platform/core/Resources.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/SceneManager.h"
 #include "platform/input/ScriptedInput.h"
@@ -33,9 +41,8 @@ void PrintBenchmark(const std::string& scene, const pl::FrameStats::Summary& s, 
 
 bool WriteReport(const pl::LaunchOptions& args, pl::Runtime& runtime) {
   if (args.report.empty()) return true;
-  std::ofstream out(args.report);
-  out << runtime.BuildReport() << "\n";
-  if (!out) {
+  // Written whole or not at all: a reader never sees half a report.
+  if (!pl::WriteFileAtomic(args.report, runtime.BuildReport() + "\n")) {
     pl::Log::Write("powderline: cannot write the report " + args.report);
     return false;
   }
@@ -91,7 +98,8 @@ int Run(const pl::LaunchOptions& args) {
   std::filesystem::create_directories(folders.state, ec);
   pl::Log::OpenFile(folders.state);
 
-  pl::Runtime runtime(pl::Runtime::Options{opt.headless, opt.seed, opt.headlessFps});
+  auto owned = std::make_unique<pl::Runtime>(pl::Runtime::Options{opt.headless, opt.seed, opt.headlessFps});
+  pl::Runtime& runtime = *owned;
   runtime.SetLaunchScene(args.scene);
   std::string error;
   if (!pl::Engine::Setup(runtime, opt, &error)) {
@@ -110,6 +118,12 @@ int Run(const pl::LaunchOptions& args) {
   }
 
   pl::SceneManager& scenes = runtime.scenes();
+  // A scene asked for that would not load ends the run at once, with the
+  // reason, rather than leaving the game on the splash.
+  if (!args.scene.empty() && !scenes.CheckScene(args.scene)) {
+    pl::Log::Write("powderline: --scene " + args.scene + ": " + scenes.lastError());
+    return 1;
+  }
   if (!scenes.LoadBuildList() || scenes.buildList().empty()) {
     pl::Log::Write("powderline: " + scenes.lastError());
     return 1;
@@ -122,10 +136,30 @@ int Run(const pl::LaunchOptions& args) {
     if (!scenes.LoadSceneNow(args.scene)) return 1;
   }
 
+  // The screenshot is written at shutdown; a file left as it was means it
+  // could not be saved.
+  namespace fs = std::filesystem;
+  const std::string& shot = opt.screenshotPath;
+  fs::file_time_type shotBefore{};
+  const bool shotExisted = !shot.empty() && fs::exists(shot, ec);
+  if (shotExisted) shotBefore = fs::last_write_time(shot, ec);
+
   for (long long frame = 0; !runtime.quitRequested() && (args.frames <= 0 || frame < args.frames); ++frame)
     runtime.RunFrame();
   runtime.Shutdown();
-  return WriteReport(args, runtime) ? 0 : 1;
+
+  int status = 0;
+  // Written whole or not at all: a reader never sees half a report.
+  if (!args.report.empty() && !pl::WriteFileAtomic(args.report, runtime.BuildReport() + "\n")) {
+    pl::Log::Write("powderline: cannot write the report " + args.report);
+    status = 1;
+  }
+  owned.reset();  // the window saves the screenshot as it closes
+  if (!shot.empty() && (!fs::exists(shot, ec) || (shotExisted && fs::last_write_time(shot, ec) == shotBefore))) {
+    pl::Log::Write("powderline: the screenshot " + shot + " could not be saved");
+    status = 1;
+  }
+  return status;
 }
 
 }  // namespace
@@ -144,6 +178,18 @@ int main(int argc, char** argv) {
   if (args.benchmark) {
     if (args.engine.fpsCap < 0) args.engine.fpsCap = 0;
     if (args.engine.vsync < 0) args.engine.vsync = 0;
+  }
+  if (args.engine.headless && !args.engine.screenshotPath.empty()) {
+    std::cerr << "powderline: --screenshot needs a window: a --headless run renders nothing\n";
+    return 1;
+  }
+  // Without a display SDL would fall back to an invisible window; say so
+  // instead (an explicit SDL_VIDEODRIVER is the user's own choice).
+  auto unset = [](const char* name) { return !std::getenv(name) || !*std::getenv(name); };
+  if (!args.engine.headless && unset("DISPLAY") && unset("WAYLAND_DISPLAY") && unset("SDL_VIDEODRIVER")) {
+    std::cerr << "powderline: no display to open a window on (DISPLAY and WAYLAND_DISPLAY are unset); "
+                 "use --headless to run without one\n";
+    return 1;
   }
   return Run(args);
 }

@@ -31,27 +31,26 @@ constexpr const char* kFeatureKinds[] = {"kicker", "table",   "rail", "ledge", "
 
 void CourseGenerator::Configure(pl::ComponentData& d) {
   CourseSettings& s = settings;
+  // Ranges: the course's meshes, colliders and items grow with its length,
+  // width and the items per feature, so those have tight bounds.
   d.Read("seed", s.seed);
-  d.Read("loopLength", s.loopLength);
-  d.Read("slope", s.slope);
-  d.Read("width", s.width);
-  d.Read("bumpiness", s.bumpiness);
-  d.Read("banks", s.banks);
+  d.Read("loopLength", s.loopLength, {50, 5000});
+  d.Read("slope", s.slope, {0.5, 44.5});
+  d.Read("width", s.width, {20, 400});
+  d.Read("bumpiness", s.bumpiness, {0, 20});
+  d.Read("banks", s.banks, {0, 100});
   d.Read("theme", s.theme);
-  d.Read("treeDensity", s.treeDensity);
+  d.Read("treeDensity", s.treeDensity, {0, 10});
   d.Read("profile", s.profile);
-  d.Read("wallRun", s.wallRun);
-  d.Read("startZ", s.startZ);
-  d.Read("before", s.before);
-  d.Read("after", s.after);
+  d.Read("wallRun", s.wallRun, {0, 160});
+  d.Read("startZ", s.startZ, {0, 5000});
+  d.Read("before", s.before, {0, 2000});
+  d.Read("after", s.after, {0, 2000});
   d.Read("pickupPrefab", s.pickupPrefab);
   d.Read("airPickupPrefab", s.airPickupPrefab);
   d.Read("letterPrefab", s.letterPrefab);
   d.Read("cratePrefab", s.cratePrefab);
   d.Read("hintPrefab", s.hintPrefab);
-  if (s.loopLength < 50) d.Fail("loopLength", "a course loop must be at least 50 units long");
-  if (s.slope <= 0 || s.slope >= 45) d.Fail("slope", "expected a slope between 0 and 45 degrees");
-  if (s.width < 20) d.Fail("width", "a course must be at least 20 units wide");
   static const char* kProfiles[] = {"valley", "gully", "bowl", "ridge", "view"};
   if (std::find_if(std::begin(kProfiles), std::end(kProfiles), [&](const char* p) { return s.profile == p; }) ==
       std::end(kProfiles))
@@ -63,27 +62,28 @@ void CourseGenerator::Configure(pl::ComponentData& d) {
       if (!table.Has(kind)) continue;
       pl::ComponentData e = table.Child(kind);
       FeatureDefaults& f = *s.featureDefaults.Find(kind);
-      e.Read("width", f.width);
-      e.Read("length", f.length);
-      e.Read("height", f.height);
-      e.Read("count", f.count);
-      e.Read("spacing", f.spacing);
+      e.Read("width", f.width, {0, 400});
+      e.Read("length", f.length, {0, 500});
+      e.Read("height", f.height, {0, 100});
+      e.Read("count", f.count, {0, 200});
+      e.Read("spacing", f.spacing, {0, 500});
     }
   }
   size_t n = d.Has("features") ? d.ArraySize("features") : 0;
+  if (n > kMaxFeatures) d.Fail("features", "at most " + std::to_string(kMaxFeatures) + " features");
   s.features.clear();
   for (size_t i = 0; i < n; ++i) {
     pl::ComponentData f = d.Element("features", i);
     CourseFeature feature;
     f.Read("kind", feature.kind);
     f.Read("z", feature.z);
-    f.Read("x", feature.x);
-    f.Read("length", feature.length);
-    f.Read("width", feature.width);
-    f.Read("height", feature.height);
-    f.Read("angle", feature.angle);
-    f.Read("count", feature.count);
-    f.Read("spacing", feature.spacing);
+    f.Read("x", feature.x, {-1000, 1000});
+    f.Read("length", feature.length, {0, 500});
+    f.Read("width", feature.width, {0, 400});
+    f.Read("height", feature.height, {0, 100});
+    f.Read("angle", feature.angle, {-360, 360});
+    f.Read("count", feature.count, {0, 200});
+    f.Read("spacing", feature.spacing, {0, 500});
     bool known = false;
     for (const char* k : kFeatureKinds) known = known || feature.kind == k;
     if (!known) f.Fail("kind", "unknown feature kind '" + feature.kind + "'");

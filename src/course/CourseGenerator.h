@@ -40,6 +40,7 @@ class CourseGenerator : public pl::Component, public CourseBounds {
   static constexpr int kFarLayer = 14;       // the snow: drawn furthest on small screens
   static constexpr int kIgnoreRayLayer = 2;  // triggers and pickups: no board trail on them
   static constexpr float kSnowFriction = 0.1f;
+  static constexpr size_t kMaxFeatures = 2000;
 
   void Configure(pl::ComponentData& d) override;
   void Awake() override;

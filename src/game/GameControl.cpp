@@ -10,6 +10,7 @@
 //     "title" (or the --scene asked for), then the video and scene-loaded
 //     subscriptions.
 #include "game/GameControl.h"
+#include "game/Saturating.h"
 
 #include <cmath>
 
@@ -131,7 +132,7 @@ void GameControl::OnDestroy() {
 
 void GameControl::ComputeTotals() {
   totalScore = 0;
-  for (int s : scores) totalScore += s;
+  for (int s : scores) totalScore = SaturatingAdd(totalScore, s);
   totalStars = 0;
   for (int m : medals)
     if (m != 0) totalStars += 4 - m;
@@ -242,6 +243,7 @@ void GameControl::loadSlot(int whichSlot) {
   if (GamePrefs* prefs = pl::FindObjectOfType<GamePrefs>()) {
     prefs->WritePrefs();  // the slot left behind keeps what it holds now
     gameSlot = whichSlot;
+    Runtime::Current().settings().SetInt(SettingsKeys::gameSlot, whichSlot);
     prefs->WriteSlot();
     prefs->ReadPrefs();
   }

@@ -203,6 +203,7 @@ class GameControl : public pl::Component, public SlotProgress {
                          float pitch);
   void ReportLeaderboard(const std::string& suffix, int value);
   std::string TodayText() const;
+  static bool DayIsLater(const std::string& today, const std::string& last);
   void AddReport();
 
   // Neighbours (GameControlLinks.cpp). Each is found at run time; a missing

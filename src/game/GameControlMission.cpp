@@ -11,6 +11,7 @@
 
 #include "game/GameControl.h"
 #include "game/MedalLadder.h"
+#include "game/Saturating.h"
 #include "game/MissionControl.h"
 #include "game/NamedComponents.h"
 #include "game/ScreenFader.h"
@@ -92,17 +93,38 @@ std::string GameControl::TodayText() const {
   return buf;
 }
 
+namespace {
+
+// "MM/dd/yyyy" as a number that orders days: yyyymmdd; -1 when unreadable.
+long DayNumber(const std::string& text) {
+  int m = 0, d = 0, y = 0;
+  char tail = 0;
+  if (std::sscanf(text.c_str(), "%2d/%2d/%4d%c", &m, &d, &y, &tail) != 3) return -1;
+  if (m < 1 || m > 12 || d < 1 || d > 31 || y < 1) return -1;
+  return static_cast<long>(y) * 10000 + m * 100 + d;
+}
+
+}  // namespace
+
+// True when `today` comes after `last`; an empty or unreadable last day
+// counts as long ago.
+bool GameControl::DayIsLater(const std::string& today, const std::string& last) {
+  return DayNumber(today) > DayNumber(last);
+}
+
 void GameControl::DailyAward() {
   auto& store = Runtime::Current().settings();
   int launches = store.GetInt(SettingsKeys::launches, 0);
   store.SetInt(SettingsKeys::launches, launches + 1);
   std::string today = TodayText();
-  // Not at the very first start: the award begins with the second.
-  if (launches < 1 || store.GetString(SettingsKeys::lastDayPlayed, "") == today) return;
+  // Not at the very first start: the award begins with the second. After
+  // that, once per calendar day, and only on a day later than the last one
+  // awarded: a clock set back or a trip across time zones pays nothing.
+  if (launches < 1 || !DayIsLater(today, store.GetString(SettingsKeys::lastDayPlayed, ""))) return;
   PlaySound(pl::AudioClip::Load("FANFLUTE"));
   pl::Log::Write("Awarded tokens for today: " + today);
   store.SetString(SettingsKeys::lastDayPlayed, today);
-  tokens += 5000;
+  tokens = SaturatingAdd(tokens, 5000);
   SavePrefs();
   DoAction("DailyTokens");
 }
@@ -169,7 +191,7 @@ void GameControl::JudgeEnd() {
     outcome = "ExtraTime";
   }
   if (outcome == "Win") {
-    tokens += missionScore;
+    tokens = SaturatingAdd(tokens, missionScore);
     endMessage = TextFormat::Format(Translate("best_score"), {std::to_string(bestScore), std::to_string(missionScore)});
 
     // The run's medal, counted in what the mission asks for.
@@ -206,7 +228,7 @@ void GameControl::JudgeEnd() {
 void GameControl::updateScore(int howMuch) {
   if (status != MissionStatus::riding) return;
   if (clock) {
-    missionScore += howMuch;
+    missionScore = SaturatingAdd(missionScore, howMuch);
   } else if (howMuch > missionScore) {
     // A free ride keeps its best single award; beating an earlier one rings.
     if (missionScore > 0) PlaySound(pl::AudioClip::Load("medal"));

@@ -6,6 +6,7 @@
 // activeGrabs[s] name the same grab. Callers (the selection screens) have
 // already checked ids and affordability.
 #include "game/GameControl.h"
+#include "game/Saturating.h"
 #include "persistence/GamePrefs.h"
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
@@ -22,7 +23,7 @@ bool InRange(size_t size, int i) { return i >= 0 && static_cast<size_t>(i) < siz
 
 void GameControl::buyBoard(int whichID) {
   PlaySound(soundBuy);
-  if (InRange(boardPrices.size(), whichID)) tokens -= boardPrices[whichID];
+  if (InRange(boardPrices.size(), whichID)) tokens = SaturatingAdd(tokens, -static_cast<long long>(boardPrices[whichID]));
   updateBoard(whichID);
   SavePrefs();
   UnlockAwards(whichID + 31);
@@ -31,7 +32,7 @@ void GameControl::buyBoard(int whichID) {
 
 void GameControl::buyOutfit(int whichID) {
   PlaySound(soundBuy);
-  if (InRange(outfitPrices.size(), whichID)) tokens -= outfitPrices[whichID];
+  if (InRange(outfitPrices.size(), whichID)) tokens = SaturatingAdd(tokens, -static_cast<long long>(outfitPrices[whichID]));
   updateOutfit(whichID);
   SavePrefs();
   UnlockAwards(whichID + 44);
@@ -42,7 +43,7 @@ void GameControl::buyGrab(int whichID) {
   if (!InRange(grabs.size(), whichID)) return;
   pl::Log::Write("BuyGrab: " + (InRange(grabNames.size(), whichID) ? grabNames[whichID] : std::string()));
   PlaySound(soundBuy);
-  if (InRange(grabPrices.size(), whichID)) tokens -= grabPrices[whichID];
+  if (InRange(grabPrices.size(), whichID)) tokens = SaturatingAdd(tokens, -static_cast<long long>(grabPrices[whichID]));
   grabs[whichID] = ItemState::owned;  // in no slot until updateGrab
   SavePrefs();
   UnlockAwards(whichID + 53);

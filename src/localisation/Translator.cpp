@@ -1,6 +1,7 @@
 #include "localisation/Translator.h"
 
 #include <algorithm>
+#include <vector>
 #include <cstdint>
 #include <optional>
 
@@ -88,12 +89,90 @@ void Translator::LoadTranslations() {
   if (body.substr(0, 3) == "\xEF\xBB\xBF") body.remove_prefix(3);  // the text reader's byte order mark
   auto table = std::make_unique<Table>();
   ParseInto(body, *table);
+  englishDict_.reset();
+  if (language != "English") CheckAgainstEnglish(*rt, body, *table);
   translatedDict_ = std::move(table);
+}
+
+namespace {
+
+bool ValidUtf8(std::string_view s) {
+  auto* p = reinterpret_cast<const unsigned char*>(s.data());
+  for (size_t i = 0, n = s.size(); i < n;) {
+    unsigned c = p[i];
+    size_t len = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
+    if (len == 0 || i + len > n) return false;
+    uint32_t cp = len == 1 ? c : c & (0x7Fu >> len);
+    for (size_t k = 1; k < len; ++k) {
+      if ((p[i + k] & 0xC0) != 0x80) return false;
+      cp = (cp << 6) | (p[i + k] & 0x3Fu);
+    }
+    static constexpr uint32_t kMin[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (cp < kMin[len] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
+    i += len;
+  }
+  return true;
+}
+
+// Calls `each(lineNumber, id, line)` for every line of a translation text,
+// with the id of the entry the line belongs to ("" before the first).
+template <class F>
+void EachLine(std::string_view text, F each) {
+  std::string current;
+  int number = 0;
+  for (size_t pos = 0; pos <= text.size();) {
+    size_t nl = text.find('\n', pos);
+    if (nl == std::string_view::npos) nl = text.size();
+    std::string_view line = text.substr(pos, nl - pos);
+    ++number;
+    size_t eq = line.find('=');
+    bool comment = line.substr(0, eq).find("/*") != std::string_view::npos;
+    if (!comment && eq != std::string_view::npos && line.find('=', eq + 1) == std::string_view::npos) {
+      current.clear();
+      for (char c : TranslationParser::Trim(line.substr(0, eq)))
+        if (c != '"') current.push_back(c);
+    }
+    if (!comment) each(number, current, line);
+    pos = nl + 1;
+  }
+}
+
+}  // namespace
+
+void Translator::CheckAgainstEnglish(pl::Runtime& rt, std::string_view text, Table& table) {
+  const std::string file = "Translations" + suffix + "/" + language;
+  // Entries with bytes that are not UTF-8 would draw as garbage: dropped, so
+  // the English text shows, and each named once.
+  std::vector<std::string> dropped;
+  EachLine(text, [&](int number, const std::string& id, std::string_view line) {
+    if (ValidUtf8(line)) return;
+    pl::Log::Write(file + " line " + std::to_string(number) + ": not valid UTF-8; '" + id +
+                   "' shows the English text");
+    dropped.push_back(id);
+  });
+  for (const std::string& id : dropped) table.erase(id);
+
+  auto english = rt.resources().ReadText("Translations" + suffix + "/English");
+  if (!english) return;
+  std::string_view en = *english;
+  if (en.substr(0, 3) == "\xEF\xBB\xBF") en.remove_prefix(3);
+  englishDict_ = std::make_unique<Table>();
+  TranslationParser::Parse(en, *englishDict_);
+  std::unordered_map<std::string, bool> named;
+  EachLine(en, [&](int number, const std::string& id, std::string_view) {
+    if (id.empty() || table.count(id) || named[id] || !englishDict_->count(id)) return;
+    named[id] = true;
+    if (std::find(dropped.begin(), dropped.end(), id) != dropped.end()) return;
+    pl::Log::Write(file + ": no entry for '" + id + "' (English line " + std::to_string(number) +
+                   "); the English text is shown");
+  });
 }
 
 std::string Translator::Translate(const std::string& stringID) {
   if (!translatedDict_) return stringID;
   if (auto it = translatedDict_->find(stringID); it != translatedDict_->end()) return it->second;
+  if (englishDict_)
+    if (auto it = englishDict_->find(stringID); it != englishDict_->end()) return it->second;
   if (debug) pl::Log::Write("No entry for: " + stringID);
   std::string words = stringID;
   std::replace(words.begin(), words.end(), '_', ' ');
@@ -117,6 +196,7 @@ void Translator::ResetForTests() {
   debug = false;
   initialized = false;
   translatedDict_.reset();
+  englishDict_.reset();
 }
 
 }  // namespace powderline

@@ -13,6 +13,10 @@
 
 #include "platform/ui/Font.h"
 
+namespace pl {
+class Runtime;
+}
+
 namespace powderline {
 
 class Translator {
@@ -72,9 +76,13 @@ class Translator {
 
  private:
   static void LoadTranslations();
+  // Drops entries that are not UTF-8 and names them, names the ids English
+  // has and `table` lacks, and keeps the English table for those.
+  static void CheckAgainstEnglish(pl::Runtime& rt, std::string_view text, Table& table);
   static bool IsKnownLanguage(const std::string& name);
 
   static inline std::unique_ptr<Table> translatedDict_;
+  static inline std::unique_ptr<Table> englishDict_;  // the fallback of another language
 };
 
 }  // namespace powderline

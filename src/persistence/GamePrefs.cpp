@@ -19,6 +19,12 @@ void GamePrefs::Configure(pl::ComponentData& d) { d.Read("saveToFile", saveToFil
 void GamePrefs::Start() {
   std::vector<SlotProgress*> owners = pl::FindObjectsOfType<SlotProgress>();
   owner = owners.empty() ? nullptr : dynamic_cast<pl::Component*>(owners.front());
+  // The slot chosen last comes back at the next launch.
+  auto& store = pl::Runtime::Current().settings();
+  if (SlotProgress* p = Progress(); p && store.HasKey(SettingsKeys::gameSlot)) {
+    int slot = store.GetInt(SettingsKeys::gameSlot, p->gameSlot);
+    if (slot >= 0 && slot <= SettingsKeys::kMaxSlot) p->gameSlot = slot;
+  }
   FindDocPath();
   ReadSlot();
 }
@@ -61,7 +67,17 @@ void GamePrefs::ReadPrefs() {
   SlotProgress* gc = Progress();
   if (!gc) return;
   std::string text = ReadDocument();
-  if (text.empty()) {
+  const std::string slot = "GamePrefs: slot " + std::to_string(gc->gameSlot);
+  const std::string backup = docPath + SettingsKeys::SlotBackup(gc->gameSlot);
+  if (text.empty() && !saveToFile && pl::Runtime::Current().settings().HasKey(filePath) &&
+      pl::Runtime::Current().settings().GetString(filePath, "\x01") == "\x01") {
+    // The row holds a number where the document should be: keep it before
+    // the starting values overwrite it.
+    std::string kept = std::to_string(pl::Runtime::Current().settings().GetInt(filePath, 0));
+    pl::Log::Write(slot + ": the stored document is not a text; it is kept as " + backup);
+    StoreDocument(backup, kept);
+    ResetPrefs();
+  } else if (text.empty()) {
     ResetPrefs();
   } else {
     tempFile.clear();
@@ -88,9 +104,12 @@ void GamePrefs::ReadPrefs() {
       // from what could be read.
       std::string lines;
       for (int n : report.unreadLines) lines += (lines.empty() ? "" : ", ") + std::to_string(n);
-      std::string backup = docPath + SettingsKeys::SlotBackup(gc->gameSlot);
-      pl::Log::Write("GamePrefs: slot " + std::to_string(gc->gameSlot) + " line " + lines +
-                     " unreadable, skipped; the document is kept as " + backup);
+      if (!lines.empty()) pl::Log::Write(slot + " line " + lines + " unreadable, skipped");
+      for (const std::string& s : report.missingSections)
+        pl::Log::Write(slot + ": section " + s + " missing, its entries keep their values");
+      for (const std::string& s : report.shortSections)
+        pl::Log::Write(slot + ": section " + s + " cut short, its last entries keep their values");
+      pl::Log::Write(slot + ": the document is kept as " + backup);
       StoreDocument(backup, text);
     }
   }

@@ -10,6 +10,7 @@
 //   elapsedtime                 int     0        total play time, whole seconds
 //   launches                    int     0        title-scene mission starts so far
 //   lastDayPlayed               string  ""       local date of the last daily award, MM/dd/yyyy
+//   gameSlot                    int     (none)   the save slot chosen last, 0..99
 //   SCENE "Score"               int     0        best score of a free-ride scene
 //   nft_level                   int     1        number shown after the version label
 //   "review" VERSION            int     0        the rating request was made under this version
@@ -27,6 +28,8 @@ class SettingsKeys {
   static constexpr const char* elapsedtime = "elapsedtime";
   static constexpr const char* launches = "launches";
   static constexpr const char* lastDayPlayed = "lastDayPlayed";
+  static constexpr const char* gameSlot = "gameSlot";
+  static constexpr int kMaxSlot = 99;
   static constexpr const char* nftLevel = "nft_level";
   static constexpr const char* language = "oTranslate_language";
   static constexpr const char* systemLanguage = "oTranslate_systemLanguage";

@@ -1,6 +1,7 @@
 #include "persistence/SlotDocument.h"
 #include "persistence/ItemState.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cstdint>
@@ -62,6 +63,10 @@ SlotReadReport SlotDocument::Read(std::string_view text, SlotContent& c) {
   SlotReadReport report;
   Section section = Section::None;
   size_t index = 0;
+  // Lines seen per section, to find the sections that never appeared or
+  // ended early.
+  std::array<size_t, kMarkers.size() + 1> lines{};
+  std::array<bool, kMarkers.size() + 1> seen{};
   int lineNumber = 0;
   size_t pos = 0;
   while (pos <= text.size()) {
@@ -81,6 +86,7 @@ SlotReadReport SlotDocument::Read(std::string_view text, SlotContent& c) {
       if (line == name) {
         section = s;
         index = 0;
+        seen[static_cast<size_t>(s)] = true;
         marker = true;
         break;
       }
@@ -118,7 +124,17 @@ SlotReadReport SlotDocument::Read(std::string_view text, SlotContent& c) {
         break;
     }
     ++index;
+    lines[static_cast<size_t>(section)] = std::max(lines[static_cast<size_t>(section)], index);
     if (nl == text.size()) break;
+  }
+  const std::vector<int>* lists[] = {nullptr, &c.missions, &c.scores, &c.medals, &c.boards, &c.outfits, &c.grabs};
+  for (size_t i = 0; i < kMarkers.size(); ++i) {
+    size_t s = static_cast<size_t>(kMarkers[i].second);
+    size_t want = lists[i] ? lists[i]->size() : 1;
+    if (!seen[s])
+      report.missingSections.emplace_back(kMarkers[i].first);
+    else if (lines[s] < want)
+      report.shortSections.emplace_back(kMarkers[i].first);
   }
   return report;
 }

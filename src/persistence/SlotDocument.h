@@ -14,7 +14,10 @@
 // onto the lists as they stand: missing lines leave entries as they were, lines
 // beyond a list's length are ignored. A line that would be applied but is not a
 // whole number is skipped (its entry keeps its value) and reported, and reading
-// goes on, so one damaged line never costs the rest of the progress.
+// goes on, so one damaged line never costs the rest of the progress. A
+// section whose marker never appears (missing, misspelt, or cut off with the
+// end of the document) and a section with fewer lines than its list are
+// reported too: they leave entries at the values they had.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,7 +36,10 @@ struct SlotReadReport {
   // 1-based numbers of the lines that were skipped because they were not
   // whole numbers, or were data lines before any marker.
   std::vector<int> unreadLines;
-  bool complete() const { return unreadLines.empty(); }
+  // Markers (":scores:") of the sections that never appeared, and of those
+  // that ended before their list did.
+  std::vector<std::string> missingSections, shortSections;
+  bool complete() const { return unreadLines.empty() && missingSections.empty() && shortSections.empty(); }
 };
 
 class SlotDocument {

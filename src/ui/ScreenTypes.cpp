@@ -34,6 +34,7 @@
 #include "ui/TokenLabel.h"
 #include "ui/TouchControls.h"
 #include "ui/TranslateUI.h"
+#include "ui/StorageNotice.h"
 #include "ui/UIMenuHide.h"
 #include "ui/UIPulse.h"
 #include "ui/UIRewindTween.h"
@@ -47,6 +48,7 @@ void ScreenTypes::Register(pl::ComponentRegistry& r) {
   r.Register<FadeInOut>("FadeInOut");
   // Menu controller and selection screens.
   r.Register<MenuControl>("MenuControl");
+  r.Register<StorageNotice>("StorageNotice");
   r.Register<ChooseUI>("ChooseUI");
   r.Register<GrabUI>("GrabUI");
   r.Register<MissionUIParent>("MissionUIParent");

@@ -176,23 +176,48 @@ TEST_F(GameFixture, DailyAwardOverASequenceOfDays) {
   Load("title", Mission(""));  // the first title start: launches was 0
   EXPECT_EQ(store().GetInt(SettingsKeys::launches, 0), 1);
   struct Start {
-    int month, day;
+    int year, month, day;
     bool awarded;
   };
-  const Start starts[] = {{1, 5, true},  // no day stored yet: awarded even on the same day
-                          {1, 5, false}, {1, 6, true}, {1, 6, false}, {2, 1, true}};
+  const Start starts[] = {{2027, 1, 5, true},  // no day stored yet: awarded even on the same day
+                          {2027, 1, 5, false}, {2027, 1, 6, true}, {2027, 1, 6, false}, {2027, 2, 1, true},
+                          // A clock set back, or a trip west over the date line, pays nothing
+                          // and keeps the later day.
+                          {2027, 1, 31, false}, {2026, 12, 31, false}, {2027, 2, 1, false},
+                          {2027, 2, 2, true}, {2028, 1, 1, true}};
   int tokens = gc->tokens;
   for (const Start& s : starts) {
-    gc->todaySource = [s] { return pl::LocalDate{2027, s.month, s.day, 1}; };
+    gc->todaySource = [s] { return pl::LocalDate{s.year, s.month, s.day, 1}; };
     menu->actions.clear();
     gc->StartMission();
     tokens += s.awarded ? 5000 : 0;
-    EXPECT_EQ(gc->tokens, tokens) << s.month << "/" << s.day;
+    EXPECT_EQ(gc->tokens, tokens) << s.year << "/" << s.month << "/" << s.day;
     EXPECT_EQ(menu->Sent("DailyTokens"), s.awarded);
   }
-  EXPECT_TRUE(rt->Logged("Awarded tokens for today: 02/01/2027"));
-  EXPECT_EQ(store().GetString(SettingsKeys::lastDayPlayed, ""), "02/01/2027");
-  EXPECT_NE(SlotText().find(":tokens:\n15000\n"), std::string::npos);
+  EXPECT_TRUE(rt->Logged("Awarded tokens for today: 01/01/2028"));
+  EXPECT_EQ(store().GetString(SettingsKeys::lastDayPlayed, ""), "01/01/2028");
+  EXPECT_NE(SlotText().find(":tokens:\n25000\n"), std::string::npos);
+}
+
+// Near the top of the range, awards and wins stop at the largest balance
+// and score instead of wrapping round to a debt.
+TEST_F(GameFixture, TokensAndScoresStopAtTheirLargestValue) {
+  Load("title", Mission(""));
+  const int top = 2147483647;
+  gc->tokens = top - 10;
+  gc->todaySource = [] { return pl::LocalDate{2027, 3, 1, 1}; };
+  gc->StartMission();
+  EXPECT_EQ(gc->tokens, top);
+
+  Load("m0", Mission(R"(, "clock": 1)"));
+  gc->updateScore(top - 5);
+  gc->updateScore(100);
+  EXPECT_EQ(gc->missionScore, top);
+  gc->tokens = top - 1;
+  rt->Frames(61);  // won: the run's score is paid in tokens
+  ASSERT_EQ(menu->actions.back(), "Win");
+  EXPECT_EQ(gc->tokens, top);
+  EXPECT_NE(SlotText().find(":tokens:\n2147483647\n"), std::string::npos);
 }
 
 TEST_F(GameFixture, AllGoldRewardIsGrantedOnce) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -158,6 +159,25 @@ TEST_F(TranslateTest, MissingLanguageFallsBackToEnglishAndStoresIt) {
   EXPECT_EQ(Translator::activeFont, en);
   EXPECT_EQ(Translator::Translate("mission"), "Mission");
   EXPECT_EQ(StoredLanguage(), "English");
+}
+
+// A damaged translation costs only its damaged entries: each is named once
+// in the log with file and line, and shows the English text.
+TEST_F(TranslateTest, BadUtf8AndMissingIdsShowTheEnglishText) {
+  Resource("English", "mission = Mission\nscore = Score\nstars = Stars\nback = Back");
+  Resource("French", "mission = Mission FR\nscore = Sc\xC3\x28re\nback = Retour");
+  Device("French");
+  Init();
+  ASSERT_EQ(Translator::language, "French");
+  EXPECT_EQ(Translator::Translate("mission"), "Mission FR");
+  EXPECT_EQ(Translator::Translate("score"), "Score");
+  EXPECT_EQ(Translator::Translate("stars"), "Stars");
+  EXPECT_EQ(Translator::Translate("back"), "Retour");
+  auto count = [&](const std::string& line) { return std::count(rt.log.begin(), rt.log.end(), line); };
+  EXPECT_EQ(count("Translations_fx/French line 2: not valid UTF-8; 'score' shows the English text"), 1);
+  EXPECT_EQ(count("Translations_fx/French: no entry for 'stars' (English line 3); the English text is shown"), 1);
+  Translator::Translate("stars");
+  EXPECT_EQ(count("Translations_fx/French: no entry for 'stars' (English line 3); the English text is shown"), 1);
 }
 
 TEST_F(TranslateTest, WithoutEvenEnglishEveryIdReadsAsItsWords) {

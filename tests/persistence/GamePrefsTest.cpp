@@ -55,6 +55,46 @@ TEST_F(GamePrefsTest, DamagedLinesAreSkippedKeptAndTheRestApplied) {
   EXPECT_EQ(store().GetString(SettingsKeys::SlotBackup(0), ""), damaged);
 }
 
+// Damage that costs whole sections: each keeps the document as found under
+// the backup key before the next save, applies what it can and names slot
+// and place in the log.
+struct DamageCase {
+  const char* name;
+  const char* document;  // null: the slot row holds a number, not a text
+  int tokens;
+  const char* logged;
+};
+
+class SlotDamageTest : public GameFixture, public ::testing::WithParamInterface<DamageCase> {};
+
+TEST_P(SlotDamageTest, KeepsTheDocumentBeforeTheNextSave) {
+  const DamageCase& k = GetParam();
+  Boot();
+  if (k.document)
+    store().SetString(SettingsKeys::Slot(0), k.document);
+  else
+    store().SetInt(SettingsKeys::Slot(0), 4200);
+  Load("test");
+  EXPECT_EQ(gc->tokens, k.tokens);
+  EXPECT_TRUE(rt->LoggedContaining(k.logged)) << k.logged;
+  gc->SavePrefs();
+  const std::string kept = k.document ? k.document : "4200";
+  EXPECT_EQ(store().GetString(SettingsKeys::SlotBackup(0), ""), kept);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Documents, SlotDamageTest,
+    ::testing::Values(
+        DamageCase{"MisspeltMarker",
+                   ":tokens:\n4200\n:missions:\n1\n1\n1\n:scroes:\n3000\n10\n800\n:medals:\n1\n2\n3\n"
+                   ":boards:\n10\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n:outfits:\n10\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n"
+                   ":grabs:\n10\n20\n30\n40\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0",
+                   4200, "GamePrefs: slot 0: section :scores: missing"},
+        DamageCase{"Truncated", ":tokens:\n4200\n:missions:\n1\n1\n1\n:scores:\n3000\n1", 4200,
+                   "GamePrefs: slot 0: section :scores: cut short"},
+        DamageCase{"RowOfTheWrongType", nullptr, 0, "GamePrefs: slot 0: the stored document is not a text"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(GamePrefsTest, SwitchingToAFreshSlotResetsThatSlotOnly) {
   Load("test");
   gc->tokens = 1234;
@@ -89,6 +129,27 @@ TEST_F(GamePrefsTest, FileRouteWritesTheDataFolderAtomically) {
   gc->tokens = 77;
   gc->SavePrefs();
   EXPECT_NE(pl::ReadFileText(file.string()).value_or("").find(":tokens:\n77\n"), std::string::npos);
+  rt.reset();
+  std::filesystem::remove_all(dir);
+}
+
+TEST_F(GamePrefsTest, TheSlotChosenLastComesBackAtTheNextLaunch) {
+  auto dir = std::filesystem::temp_directory_path() / ("powderline_slot_" + std::to_string(::getpid()));
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  pl::EngineOptions options;
+  options.dataFolder = dir.string();
+  Boot(options);
+  Load("test");
+  gc->loadSlot(2);
+  gc->tokens = 321;
+  gc->SavePrefs();
+  rt.reset();
+
+  Boot(options);
+  Load("test");
+  EXPECT_EQ(gc->gameSlot, 2);
+  EXPECT_EQ(gc->tokens, 321);
   rt.reset();
   std::filesystem::remove_all(dir);
 }

@@ -20,7 +20,9 @@ from menus import ROOT, all_menus  # noqa: E402
 from player_settings import notices  # noqa: E402
 from replays import REPLAYS, VIEWER, replay_objects  # noqa: E402
 
-MENU_OBJECTS = {ROOT, "EventSystem", "FocusOverlay", "Notices", REPLAYS, VIEWER}
+from notices import NOTICE_ROOT, storage_notice_objects  # noqa: E402
+
+MENU_OBJECTS = {ROOT, "EventSystem", "FocusOverlay", "Notices", REPLAYS, VIEWER, NOTICE_ROOT}
 
 
 def mission_button():
@@ -155,7 +157,7 @@ def menu_objects():
         "children": [node("FocusFrame", [rt((10, 10)),
                                           {"type": "Image", "sprite": "ui/focus_frame", "imageType": "sliced",
                                            "border": [48, 48, 48, 48], "color": GOLD, "raycastTarget": False},
-                                          {"type": "FocusMark"}])]}, notices()] + replay_objects()
+                                          {"type": "FocusMark"}])]}, notices()] + replay_objects() + storage_notice_objects()
 
 
 def splice_scene(text):

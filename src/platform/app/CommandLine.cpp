@@ -42,8 +42,8 @@ std::vector<CommandOption> BuildTable() {
       {"--version", "", "", "Show the version, then quit", [](O& o, S) { return o.version = true, std::string(); }},
       {"--headless", "", "off", "No window or sound; both clocks advance exactly 1/60 s per frame (see --fps), as fast as the CPU allows",
        [](O& o, S) { return o.engine.headless = true, std::string(); }},
-      {"--frames", "N", "0, no limit", "Stop after N frames",
-       [](O& o, S v) { return ReadNumber<long long>(v, 0, 1LL << 40, &o.frames); }},
+      {"--frames", "N", "no limit", "Stop after N frames (1 or more)",
+       [](O& o, S v) { return ReadNumber<long long>(v, 1, 1LL << 40, &o.frames); }},
       {"--benchmark", "[SCENE]", "off; SCENE mission01",
        "Ride a scripted minute of SCENE uncapped in a window and print frames, mean fps, median, 1% low, worst second "
        "and peak memory",

@@ -39,7 +39,8 @@ bool Engine::Setup(Runtime& runtime, const EngineOptions& options, std::string* 
   };
   runtime.random().Seed(options.seed);
   runtime.Install(std::make_unique<Application>(!options.headless, options.dataFolder));
-  if (!StorageModule::Install(runtime, options)) return fail("the settings database could not be opened");
+  std::string storageError;
+  if (!StorageModule::Install(runtime, options, &storageError)) return fail(storageError);
   // Frame order: device state, then the window (its event pump feeds the
   // devices), physics, audio, animation, canvas, video, game services.
   InputModule::Install(runtime, options);

@@ -47,6 +47,7 @@ size_t MemRead(void* dst, size_t size, size_t count, void* src) {
   size_t want = size * count;
   size_t left = m->bytes->size() - m->pos;
   size_t n = std::min(want, left);
+  if (n == 0) return 0;
   std::memcpy(dst, m->bytes->data() + m->pos, n);
   m->pos += n;
   return size ? n / size : 0;
@@ -122,6 +123,10 @@ bool AudioDecoder::DecodeWav(const std::vector<uint8_t>& b, Pcm& out, std::strin
     error = "no fmt or data chunk";
     return false;
   }
+  if (channels > 255 || rate < 1 || rate > 384000) {
+    error = "no usable channel count or rate";
+    return false;
+  }
   bool pcm = format == 1 && (bits == 8 || bits == 16 || bits == 24 || bits == 32);
   bool flt = format == 3 && bits == 32;
   if (!pcm && !flt) {
@@ -157,14 +162,18 @@ bool AudioDecoder::DecodeOgg(const std::vector<uint8_t>& b, Pcm& out, std::strin
     return false;
   }
   vorbis_info* info = ov_info(vs.get(), -1);
-  if (!info || info->channels < 1) {
-    error = "OGG stream without channels";
+  if (!info || info->channels < 1 || info->channels > 255 || info->rate < 1 || info->rate > 384000) {
+    error = "OGG stream without a usable channel count or rate";
     return false;
   }
   int channels = info->channels;
+  const long rate = info->rate;
   std::vector<int16_t> s;
+  // The length in the header is only a claim: it sizes the first allocation
+  // up to the longest sound the game reads, never more.
   ogg_int64_t total = ov_pcm_total(vs.get(), -1);
-  if (total > 0) s.reserve(static_cast<size_t>(total) * static_cast<size_t>(channels));
+  const size_t most = kMaxSamples / static_cast<size_t>(channels);
+  if (total > 0) s.reserve(std::min(static_cast<size_t>(total), most) * static_cast<size_t>(channels));
   char buf[16384];
   int section = 0;
   for (;;) {
@@ -175,13 +184,22 @@ bool AudioDecoder::DecodeOgg(const std::vector<uint8_t>& b, Pcm& out, std::strin
       error = "corrupt OGG data";
       return false;
     }
+    vorbis_info* now = ov_info(vs.get(), section);
+    if (!now || now->channels != channels || now->rate != rate) {
+      error = "OGG stream changes its channels or rate part-way";
+      return false;
+    }
     size_t k = static_cast<size_t>(n) / 2;
+    if (s.size() + k > kMaxSamples) {
+      error = "OGG sound longer than the game reads";
+      return false;
+    }
     size_t at = s.size();
     s.resize(at + k);
     std::memcpy(s.data() + at, buf, k * 2);
   }
   s.resize(s.size() - s.size() % static_cast<size_t>(channels));
-  out.frequency = static_cast<int>(info->rate);
+  out.frequency = static_cast<int>(rate);
   Fold(s, channels, out);
   return true;
 }

@@ -22,6 +22,10 @@ const std::set<std::string> kObjectKeys = {"name",   "active",     "layer",     
 Vector3 Vec3(const json& v, const std::string& where, const char* key) {
   if (!v.is_array() || v.size() != 3 || !v[0].is_number() || !v[1].is_number() || !v[2].is_number())
     throw SceneError(where + ": field '" + key + "': expected [x, y, z]");
+  Range r;
+  for (size_t i = 0; i < 3; ++i)
+    if (!(v[i].get<double>() >= r.min && v[i].get<double>() <= r.max))
+      throw SceneError(where + ": field '" + key + "': expected values from -1e+07 to 1e+07");
   return {v[0].get<float>(), v[1].get<float>(), v[2].get<float>()};
 }
 
@@ -65,7 +69,7 @@ GameObject* SceneBuild::BuildObject(const std::shared_ptr<const DataNode>& nodeP
   }
   if (node.contains("layer")) {
     const json& l = node["layer"];
-    if (!l.is_number_integer() || l.get<int>() < 0 || l.get<int>() > 31)
+    if (!l.is_number_integer() || l.get<int64_t>() < 0 || l.get<int64_t>() > 31)
       throw SceneError(where + ": field 'layer': expected a whole number 0..31");
     g->setLayer(l.get<int>());
   }

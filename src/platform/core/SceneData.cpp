@@ -1,6 +1,8 @@
 #include "platform/core/SceneData.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <nlohmann/json.hpp>
@@ -86,9 +88,29 @@ std::vector<std::string> ComponentData::Unread() const {
 }
 
 namespace {
-float Num(const ComponentData& d, const std::string& field, const json& v) {
+std::string NumberText(double v) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%g", v);
+  return buf;
+}
+double Checked(const ComponentData& d, const std::string& field, double v, Range r) {
+  if (!(v >= r.min && v <= r.max))
+    d.Fail(field, "expected a value from " + NumberText(r.min) + " to " + NumberText(r.max) + ", got " + NumberText(v));
+  return v;
+}
+double Num(const ComponentData& d, const std::string& field, const json& v, Range r = {}) {
   if (!v.is_number()) d.Fail(field, "expected a number");
-  return v.get<float>();
+  return Checked(d, field, v.get<double>(), r);
+}
+int WholeNum(const ComponentData& d, const std::string& field, const json& v, Range r = {}) {
+  bool whole = v.is_number_integer() ||
+               (v.is_number_float() && std::isfinite(v.get<double>()) && std::floor(v.get<double>()) == v.get<double>());
+  if (!whole) d.Fail(field, "expected a whole number");
+  double x = v.is_number_unsigned() ? static_cast<double>(v.get<uint64_t>())
+             : v.is_number_integer() ? static_cast<double>(v.get<int64_t>())
+                                     : v.get<double>();
+  Checked(d, field, x, {std::max(r.min, -2147483648.0), std::min(r.max, 2147483647.0)});
+  return static_cast<int>(x);
 }
 }  // namespace
 
@@ -100,33 +122,19 @@ void ComponentData::Read(const std::string& field, bool& out) {
   out = (*n).get<bool>();
 }
 
-void ComponentData::Read(const std::string& field, int& out) {
+void ComponentData::Read(const std::string& field, int& out, Range range) {
   Note(field, "whole number", out);
-  const json* n = Field(field);
-  if (!n) return;
-  const json& v = (*n);
-  if (v.is_number_integer()) {
-    out = v.get<int>();
-  } else if (v.is_number_float() && v.get<double>() == static_cast<double>(static_cast<int>(v.get<double>()))) {
-    out = static_cast<int>(v.get<double>());
-  } else {
-    Fail(field, "expected a whole number");
-  }
+  if (const json* n = Field(field)) out = WholeNum(*this, field, *n, range);
 }
 
-void ComponentData::Read(const std::string& field, float& out) {
+void ComponentData::Read(const std::string& field, float& out, Range range) {
   Note(field, "number", out);
-  const json* n = Field(field);
-  if (!n) return;
-  out = Num(*this, field, (*n));
+  if (const json* n = Field(field)) out = static_cast<float>(Num(*this, field, *n, range));
 }
 
-void ComponentData::Read(const std::string& field, double& out) {
+void ComponentData::Read(const std::string& field, double& out, Range range) {
   Note(field, "number", out);
-  const json* n = Field(field);
-  if (!n) return;
-  if (!(*n).is_number()) Fail(field, "expected a number");
-  out = (*n).get<double>();
+  if (const json* n = Field(field)) out = Num(*this, field, *n, range);
 }
 
 void ComponentData::Read(const std::string& field, std::string& out) {
@@ -143,7 +151,7 @@ std::vector<float> Floats(const ComponentData& d, const std::string& field, cons
     d.Fail(field, "expected an array of " + std::to_string(minN) + (minN == maxN ? "" : "-" + std::to_string(maxN)) +
                       " numbers");
   std::vector<float> out;
-  for (auto& e : v) out.push_back(Num(d, field, e));
+  for (auto& e : v) out.push_back(static_cast<float>(Num(d, field, e)));
   return out;
 }
 }  // namespace
@@ -220,7 +228,7 @@ void ComponentData::Read(const std::string& field, std::vector<int>& out) {
   out.clear();
   for (auto& e : (*n)) {
     if (!e.is_number_integer()) Fail(field, "expected an array of whole numbers");
-    out.push_back(e.get<int>());
+    out.push_back(WholeNum(*this, field, e));
   }
 }
 
@@ -230,7 +238,7 @@ void ComponentData::Read(const std::string& field, std::vector<float>& out) {
   if (!n) return;
   if (!(*n).is_array()) Fail(field, "expected an array of numbers");
   out.clear();
-  for (auto& e : (*n)) out.push_back(Num(*this, field, e));
+  for (auto& e : (*n)) out.push_back(static_cast<float>(Num(*this, field, e)));
 }
 
 void ComponentData::Read(const std::string& field, std::vector<std::string>& out) {

@@ -20,6 +20,13 @@ class SceneError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// The values a numeric field accepts, both ends included. Every number read
+// from scene data is checked against one: the field's own where the reader
+// gives it, the default otherwise (so no value is wildly out of scale).
+struct Range {
+  double min = -1e7, max = 1e7;
+};
+
 struct DataNode;  // one parsed JSON value, shared and read-only
 class SceneBuild;
 
@@ -46,9 +53,10 @@ class ComponentData {
   // Each Read leaves `out` untouched when the field is absent (so the default
   // set in the class stands) and throws SceneError when it has the wrong type.
   void Read(const std::string& field, bool& out);
-  void Read(const std::string& field, int& out);
-  void Read(const std::string& field, float& out);
-  void Read(const std::string& field, double& out);
+  // Numbers outside `range` are a scene error naming the field.
+  void Read(const std::string& field, int& out, Range range = {});
+  void Read(const std::string& field, float& out, Range range = {});
+  void Read(const std::string& field, double& out, Range range = {});
   void Read(const std::string& field, std::string& out);
   void Read(const std::string& field, Vector2& out);
   void Read(const std::string& field, Vector3& out);

@@ -60,7 +60,11 @@ bool SceneManager::ProcessPending() {
   return LoadSceneNow(pending_);
 }
 
-bool SceneManager::LoadSceneNow(const std::string& name) {
+bool SceneManager::LoadSceneNow(const std::string& name) { return LoadNamed(name, true); }
+
+bool SceneManager::CheckScene(const std::string& name) { return LoadNamed(name, false); }
+
+bool SceneManager::LoadNamed(const std::string& name, bool activate) {
   if (!Resources::SafeName(name)) {
     lastError_ = "scene name '" + name + "' is not a plain name";
     Log::Write(lastError_);
@@ -73,17 +77,23 @@ bool SceneManager::LoadSceneNow(const std::string& name) {
     Log::Write(lastError_);
     return false;
   }
-  return Build(name, *text, file);
+  return Build(name, *text, file, activate);
 }
 
 bool SceneManager::LoadSceneFromText(const std::string& name, const std::string& text, const std::string& file) {
   return Build(name, text, file);
 }
 
-bool SceneManager::Build(const std::string& name, const std::string& text, const std::string& file) {
+bool SceneManager::Build(const std::string& name, const std::string& text, const std::string& file, bool activate) {
   SceneBuild b(runtime_, *this, file);
   try {
-    auto root = std::make_shared<DataNode>(json::parse(text));
+    std::shared_ptr<DataNode> root;
+    try {
+      root = std::make_shared<DataNode>(json::parse(text));
+    } catch (const json::out_of_range& e) {
+      // A number too large for any value (1e999).
+      throw SceneError(file + ": not valid JSON (" + e.what() + ")");
+    }
     const json& j = root->value;
     if (!j.is_object()) throw SceneError(file + ": a scene file must be a JSON object");
     for (auto it = j.begin(); it != j.end(); ++it)
@@ -102,6 +112,10 @@ bool SceneManager::Build(const std::string& name, const std::string& text, const
     lastError_ = e.what();
     Log::Write(lastError_);
     return false;
+  }
+  if (!activate) {
+    runtime_.world().DiscardStaged(b.staged);
+    return true;
   }
   runtime_.world().DestroySceneObjects();
   active_ = name;

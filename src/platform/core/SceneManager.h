@@ -39,6 +39,9 @@ class SceneManager {
   void LoadScene(int buildIndex);
   // Loads at once (start-up, tests). False with lastError set on failure.
   bool LoadSceneNow(const std::string& name);
+  // Reads and builds the scene without running it (nothing of it stays):
+  // false with lastError naming file, object and field when it would not load.
+  bool CheckScene(const std::string& name);
   // Builds from a JSON text, for tests and tools; `file` names it in errors.
   bool LoadSceneFromText(const std::string& name, const std::string& text, const std::string& file);
   // End of frame: performs a pending load. True if a scene was loaded.
@@ -62,7 +65,8 @@ class SceneManager {
   GameObject* Instantiate(GameObject& original, Vector3 position, Quaternion rotation, Transform* parent = nullptr);
 
  private:
-  bool Build(const std::string& name, const std::string& text, const std::string& file);
+  bool LoadNamed(const std::string& name, bool activate);
+  bool Build(const std::string& name, const std::string& text, const std::string& file, bool activate = true);
 
   Runtime& runtime_;
   std::vector<std::string> build_;

@@ -20,6 +20,9 @@ class SettingsStore {
   // Every stored value in key order: one of `intValue` / `stringValue` is set.
   using Visitor = std::function<void(const std::string& key, const int* intValue, const std::string* stringValue)>;
   virtual void ForEach(const Visitor& visit) = 0;
+  // Why the last write could not be stored ("" when everything is stored).
+  // Unstored values stay readable and are written again with the next write.
+  virtual std::string saveProblem() const { return ""; }
 };
 
 }  // namespace pl

@@ -6,6 +6,8 @@
 #include <cmath>
 
 #include <charconv>
+#include <cmath>
+#include <stdexcept>
 #include <sstream>
 
 #include "platform/core/Resources.h"
@@ -15,21 +17,31 @@ namespace pl {
 
 namespace {
 
-bool ParseFloats(const std::string& s, std::vector<float>& out, size_t n) {
+enum class Floats { Ok, Malformed, NotFinite };
+
+// `n` comma-separated numbers; NaN, infinities and values beyond a float's
+// range are refused, so no position or tilt ever poisons a frame.
+Floats ParseFloats(const std::string& s, std::vector<float>& out, size_t n) {
   out.clear();
   std::stringstream ss(s);
   std::string part;
+  bool finite = true;
   while (std::getline(ss, part, ',')) {
     try {
       size_t used = 0;
       float v = std::stof(part, &used);
-      if (used != part.size()) return false;
+      if (used != part.size()) return Floats::Malformed;
+      finite = finite && std::isfinite(v);
       out.push_back(v);
+    } catch (const std::out_of_range&) {
+      finite = false;
+      out.push_back(0);
     } catch (...) {
-      return false;
+      return Floats::Malformed;
     }
   }
-  return out.size() == n;
+  if (out.size() != n) return Floats::Malformed;
+  return finite ? Floats::Ok : Floats::NotFinite;
 }
 
 bool ParseFrame(const std::string& s, long long& out) {
@@ -69,6 +81,9 @@ bool ScriptedInput::Parse(const std::string& text, std::string* error) {
       std::string value = eq == std::string::npos ? "" : w.substr(eq + 1);
       Key k;
       std::vector<float> f;
+      size_t count = name == "touch" ? 2 : name == "pointer" ? 2 : name == "tilt" ? 3 : 0;
+      Floats parsed = count ? ParseFloats(value, f, count) : Floats::Malformed;
+      if (parsed == Floats::NotFinite) return fail("'" + w + "' is not a finite number");
       if (DeviceInput::KeyFromName(name, k) && eq == std::string::npos) {
         line.keys.push_back(k);
       } else if (name.rfind("pad.", 0) == 0) {
@@ -83,17 +98,19 @@ bool ScriptedInput::Parse(const std::string& text, std::string* error) {
                     : c == "lt" ? &p.lt : c == "rt" ? &p.rt : nullptr;
         if (flag && eq == std::string::npos) {
           *flag = true;
-        } else if (axis && ParseFloats(value, f, 1) && f[0] >= -1 && f[0] <= 1) {
+        } else if (axis && ParseFloats(value, f, 1) == Floats::Ok && f[0] >= -1 && f[0] <= 1) {
           *axis = f[0];
         } else {
           return fail("bad pad control '" + w + "'");
         }
-      } else if (name == "touch" && ParseFloats(value, f, 2)) {
+      } else if (name == "touch" && parsed == Floats::Ok) {
+        if (line.touches.size() == kMaxTouches)
+          return fail("more than " + std::to_string(kMaxTouches) + " touches at once");
         line.touches.push_back({f[0], f[1]});
-      } else if (name == "pointer" && ParseFloats(value, f, 2)) {
+      } else if (name == "pointer" && parsed == Floats::Ok) {
         line.pointer = true;
         line.pointerAt = {f[0], f[1]};
-      } else if (name == "tilt" && ParseFloats(value, f, 3)) {
+      } else if (name == "tilt" && parsed == Floats::Ok) {
         line.tilt = true;
         line.tiltValue = {f[0], f[1], f[2]};
       } else {
@@ -162,7 +179,9 @@ void ScriptedInput::Apply(long long first, long long last, DeviceInput& d) {
   std::vector<Vector2> touches;
   for (auto& l : lines_) {
     if (last < l.from || first > l.to) continue;
-    for (auto t : l.touches) touches.push_back(t);
+    // Overlapping lines hold ten touches at most, as a screen reports.
+    for (auto t : l.touches)
+      if (touches.size() < kMaxTouches) touches.push_back(t);
   }
   // Touch i of this frame continues touch i of the previous one.
   std::vector<Touch> out;

@@ -5,7 +5,8 @@
 // RightShift, and Return Tab W S D Q E Z C F11 F12), pad controls (pad.a pad.b
 // pad.x pad.y pad.start pad.back pad.lb pad.rb pad.up pad.down pad.left
 // pad.right, pad.lx=V pad.ly=V pad.rx=V pad.ry=V), touch=X,Y (several
-// allowed), pointer=X,Y (held), tilt=X,Y,Z. Frames count from 1. A control
+// allowed, ten at most at once), pointer=X,Y (held), tilt=X,Y,Z; numbers must
+// be finite. Frames count from 1. A control
 // holds for every frame of its range; frames no line names have nothing held.
 // Headless, a script frame is a sixtieth of a second of game time whatever
 // the frame rate: a game frame holds every control of the script frames its
@@ -21,6 +22,9 @@ namespace pl {
 
 class ScriptedInput : public Service {
  public:
+  // The most touches one frame holds, as many as fingers on a screen; a
+  // script naming more is refused.
+  static constexpr size_t kMaxTouches = 10;
   struct Line {
     long long from = 0, to = 0;
     std::vector<Key> keys;

@@ -1,5 +1,5 @@
 #pragma once
-// PNG (and other stb-readable) decoding and PNG writing, RGBA8 rows top first.
+// PNG decoding and writing, RGBA8 rows top first.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -8,6 +8,8 @@ namespace pl {
 
 class ImageCodec {
  public:
+  // Pictures wider or taller than this are refused before decoding.
+  static constexpr int kMaxSide = 8192;
   static bool Decode(const std::vector<uint8_t>& file, std::vector<uint8_t>& rgba, int& width, int& height,
                      std::string* error = nullptr);
   static bool WritePng(const std::string& path, const uint8_t* rgba, int width, int height);

@@ -1,5 +1,7 @@
 #include "platform/services/LocalGameService.h"
 
+#include "platform/storage/SqliteFile.h"
+
 #include <sqlite3.h>
 
 #include <algorithm>
@@ -101,17 +103,25 @@ struct LocalGameService::Impl {
   }
 };
 
-std::unique_ptr<LocalGameService> LocalGameService::Open(const std::string& path, std::string* error) {
+std::unique_ptr<LocalGameService> LocalGameService::Open(const std::string& path, std::string* error, bool* broken) {
   auto impl = std::make_unique<Impl>();
+  if (broken) *broken = false;
   auto fail = [&](const std::string& what) -> std::unique_ptr<LocalGameService> {
     if (error) *error = "game service: " + path + ": " + what;
+    if (broken && impl->db) *broken = SqliteFile::IsBroken(sqlite3_extended_errcode(impl->db));
     return nullptr;
   };
   std::string file = path.empty() ? ":memory:" : path;
   int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
   if (sqlite3_open_v2(file.c_str(), &impl->db, flags, nullptr) != SQLITE_OK)
     return fail(impl->db ? sqlite3_errmsg(impl->db) : "cannot open");
-  sqlite3_busy_timeout(impl->db, 2000);
+  // A short wait only: a file locked by another program never stalls a frame.
+  sqlite3_busy_timeout(impl->db, 20);
+  if (!SqliteFile::Intact(impl->db)) {
+    if (broken) *broken = true;
+    if (error) *error = "game service: " + path + ": the file is damaged";
+    return nullptr;
+  }
   if (!path.empty()) sqlite3_exec(impl->db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;", nullptr, nullptr, nullptr);
   char* msg = nullptr;
   if (sqlite3_exec(impl->db, kSchema, nullptr, nullptr, &msg) != SQLITE_OK) {

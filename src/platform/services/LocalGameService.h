@@ -23,8 +23,10 @@ class LocalGameService final : public GameService {
   static constexpr int kRecentPerBoard = 20;
 
   // `path` "" opens an in-memory database. Null with `error` set when the
-  // file cannot be opened or holds something else.
-  static std::unique_ptr<LocalGameService> Open(const std::string& path, std::string* error = nullptr);
+  // file cannot be opened or holds something else; `broken` is set when the
+  // file is damaged or not a database (to be moved aside).
+  static std::unique_ptr<LocalGameService> Open(const std::string& path, std::string* error = nullptr,
+                                                bool* broken = nullptr);
   ~LocalGameService() override;
 
   void Authenticate(Result done) override;

@@ -2,7 +2,10 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
+#include "platform/core/PlayerNotices.h"
 #include "platform/services/LocalGameService.h"
+#include "platform/storage/SqliteFile.h"
+#include "platform/storage/StorageModule.h"
 
 namespace pl {
 
@@ -12,7 +15,18 @@ bool ServicesModule::Install(Runtime& runtime, const EngineOptions& options) {
   // Its own database beside the settings: a broken one costs scores, not saves.
   std::string path = options.dataFolder.empty() ? "" : options.dataFolder + "/services.db";
   std::string error;
-  auto service = LocalGameService::Open(path, &error);
+  bool broken = false;
+  auto service = LocalGameService::Open(path, &error, &broken);
+  if (!service && broken) {
+    // Moved aside, never deleted; the player is told on the title.
+    Log::Write(error);
+    std::string moved = SqliteFile::MoveAside(path);
+    if (!moved.empty()) {
+      Log::Write("game service: the damaged file is kept as " + moved + "; starting fresh");
+      if (auto* notices = runtime.Get<PlayerNotices>()) notices->Add(StorageModule::MovedAsideNotice("scores", moved));
+      service = LocalGameService::Open(path, &error);
+    }
+  }
   if (!service) {
     // The game plays on without leaderboards; keep them in memory this run.
     Log::Write(error);

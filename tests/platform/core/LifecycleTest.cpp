@@ -181,6 +181,24 @@ INSTANTIATE_TEST_SUITE_P(
         SceneErrorCase{R"({"objects": [{"name": "P", "positon": [0, 0, 0]}]})",
                        "bad.json: object 'P': unknown field 'positon'"},
         SceneErrorCase{R"({"objects": [{"name": "P", "children": [{"name": 7}]}]})",
-                       "bad.json: object under 'P' field 'name': expected a text"}));
+                       "bad.json: object under 'P' field 'name': expected a text"},
+        // Numbers out of range: the course would take hours and gigabytes to
+        // build, a count would wrap, a position would be far off any screen.
+        SceneErrorCase{R"({"objects": [{"name": "C", "components": [{"type": "CourseGenerator", "loopLength": 1e12}]}]})",
+                       "bad.json: object 'C': component 'CourseGenerator': field 'loopLength': expected a value from 50 "
+                       "to 5000, got 1e+12"},
+        SceneErrorCase{R"({"objects": [{"name": "C", "components": [{"type": "CourseGenerator",
+                         "features": [{"kind": "trees", "z": 10, "count": 2000000000}]}]}]})",
+                       "bad.json: object 'C': component 'CourseGenerator'.features[0]: field 'count': expected a value "
+                       "from 0 to 200, got 2e+09"},
+        SceneErrorCase{R"({"objects": [{"name": "P", "components": [{"type": "UIPulse", "duration": 1e300}]}]})",
+                       "bad.json: object 'P': component 'UIPulse': field 'duration': expected a value from -1e+07 to "
+                       "1e+07, got 1e+300"},
+        SceneErrorCase{R"({"objects": [{"name": "P", "position": [0, 3e9, 0]}]})",
+                       "bad.json: object 'P': field 'position': expected values from -1e+07 to 1e+07"},
+        SceneErrorCase{R"({"objects": [{"name": "P", "layer": 4294967297}]})",
+                       "bad.json: object 'P': field 'layer': expected a whole number 0..31"},
+        SceneErrorCase{R"({"objects": [{"name": "P", "position": [1e999, 0, 0]}]})",
+                       "bad.json: not valid JSON ([json.exception.out_of_range.406] number overflow parsing '1e999')"}));
 
 }  // namespace

@@ -32,6 +32,13 @@ TEST(ScriptedInput, MalformedLinesNameTheLine) {
       {"1 Jump\n", "line 1: unknown control 'Jump'"},
       {"1 pad.lx=3\n", "line 1: bad pad control 'pad.lx=3'"},
       {"\n\n1 touch=1\n", "line 3: unknown control 'touch=1'"},
+      {"1 touch=nan,0\n", "line 1: 'touch=nan,0' is not a finite number"},
+      {"1 tilt=0,inf,-1\n", "line 1: 'tilt=0,inf,-1' is not a finite number"},
+      {"1 pointer=1e39,5\n", "line 1: 'pointer=1e39,5' is not a finite number"},
+      {"1 pad.lx=nan\n", "line 1: bad pad control 'pad.lx=nan'"},
+      {"1 touch=1,1 touch=1,1 touch=1,1 touch=1,1 touch=1,1 touch=1,1 touch=1,1 touch=1,1 touch=1,1 touch=1,1 "
+       "touch=1,1\n",
+       "line 1: more than 10 touches at once"},
   };
   for (auto& [text, message] : cases) {
     pl::ScriptedInput s;
@@ -39,6 +46,19 @@ TEST(ScriptedInput, MalformedLinesNameTheLine) {
     EXPECT_FALSE(s.Parse(text, &error));
     EXPECT_EQ(error, message);
   }
+}
+
+TEST(ScriptedInput, OverlappingLinesHoldTenTouchesAtMost) {
+  std::string six = "1-2";
+  for (int i = 0; i < 6; ++i) six += " touch=" + std::to_string(i) + ",0";
+  pl::ScriptedInput s;
+  std::string error;
+  ASSERT_TRUE(s.Parse(six + "\n" + six + "\n" + six + "\n", &error)) << error;
+  pl::DeviceInput d;
+  s.Apply(1, d);
+  EXPECT_EQ(d.touchCount(), 10);
+  s.Apply(3, d);
+  EXPECT_EQ(d.touchCount(), 10);  // each held touch ends
 }
 
 }  // namespace

@@ -19,7 +19,9 @@
 #include "platform/render/DisplaySettings.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/sdl/SdlWindow.h"
+#include "platform/render/gl/GlApi.h"
 #include "platform/render/gl/GlBackend.h"
+#include "platform/render/gl/GlErrors.h"
 #include "platform/render/ImageCodec.h"
 #include "platform/render/Texture.h"
 #include "platform/render/gl/GlMesh.h"
@@ -36,6 +38,9 @@ class GlRender : public ::testing::Test {
   void SetUp() override {
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
     pl::Log::SetSink([](std::string_view) {});
+    // Every GL error fails the test that caused it.
+    pl::GlErrors::SetEnabled(true);
+    pl::GlErrors::Reset();
     runtime_ = std::make_unique<pl::Runtime>(pl::Runtime::Options{false, 1});
     pl::EngineOptions o;
     o.headless = false;
@@ -48,6 +53,7 @@ class GlRender : public ::testing::Test {
     }
   }
   void TearDown() override {
+    if (runtime_) EXPECT_EQ(pl::GlErrors::count(), 0) << pl::GlErrors::last();
     runtime_.reset();
     pl::Log::SetSink(nullptr);
   }
@@ -144,6 +150,18 @@ TEST_F(GlRender, RibbonRebuiltEveryFrameReusesItsGpuBuffers) {
 }  // namespace
 
 namespace {
+
+// A GL call the driver refuses is counted and named, not lost.
+TEST_F(GlRender, AGlErrorIsCaughtAndNamed) {
+  Load(R"({"objects": [{"name": "Cam", "components": [{"type": "Camera", "clearFlags": "color", "backgroundColor": [0, 0, 0]}]}]})");
+  Capture();
+  ASSERT_EQ(pl::GlErrors::count(), 0) << pl::GlErrors::last();
+  glEnable(0xFFFF);  // no such capability
+  pl::GlErrors::AfterPass("test");
+  EXPECT_EQ(pl::GlErrors::count(), 1);
+  EXPECT_NE(pl::GlErrors::last().find("INVALID_ENUM"), std::string::npos) << pl::GlErrors::last();
+  pl::GlErrors::Reset();
+}
 
 TEST_F(GlRender, ShadersAlsoBuildAsGlslEs300) {
   // Desktop GL 4.3 and later (llvmpipe gives 4.5) accept ES 3.00 sources.

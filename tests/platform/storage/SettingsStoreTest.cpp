@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 
 #include "platform/storage/SqliteSettingsStore.h"
@@ -112,6 +113,93 @@ TEST_F(SettingsStoreTest, AFileThatIsNotADatabaseIsAClearError) {
   std::string error;
   EXPECT_EQ(pl::SqliteSettingsStore::Open(path, &error), nullptr);
   EXPECT_NE(error.find(path), std::string::npos);
+}
+
+// Writes the store cannot commit. Tests run as root, for whom a read-only
+// file still takes writes, so each refusal is made by SQLite itself: the file
+// opened read-only (as the system opens a write-protected one), a trigger
+// that fails every write the way a full disk does, and another connection
+// holding the write lock.
+struct Refusal {
+  const char* name;
+  const char* problem;
+};
+
+class SettingsWriteRefused : public SettingsStoreTest, public ::testing::WithParamInterface<Refusal> {
+ protected:
+  sqlite3* Other() {
+    sqlite3* db = nullptr;
+    sqlite3_open(path.c_str(), &db);
+    return db;
+  }
+};
+
+TEST_P(SettingsWriteRefused, KeepsTheValueSaysWhyAndStoresItWithTheNextWrite) {
+  const std::string name = GetParam().name;
+  pl::SqliteSettingsStore::Open(path)->SetString("before", "kept");
+  sqlite3* other = Other();
+  if (name == "FullDisk")
+    sqlite3_exec(other,
+                 "CREATE TRIGGER full_i BEFORE INSERT ON prefs BEGIN SELECT RAISE(ABORT, 'database or disk is full'); END;"
+                 "CREATE TRIGGER full_u BEFORE UPDATE ON prefs BEGIN SELECT RAISE(ABORT, 'database or disk is full'); END;",
+                 nullptr, nullptr, nullptr);
+  if (name == "Locked") sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr);
+
+  auto s = pl::SqliteSettingsStore::Open(path, nullptr, nullptr, name == "ReadOnlyFile");
+  ASSERT_NE(s, nullptr);
+  auto start = std::chrono::steady_clock::now();
+  s->SetString("/snowprefs0.txt", ":tokens:\n900");
+  s->SetInt("launches", 3);
+  // Well under a frame's worth of waiting each, not seconds.
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500));
+  EXPECT_EQ(s->saveProblem(), GetParam().problem);
+  EXPECT_EQ(s->GetString("/snowprefs0.txt"), ":tokens:\n900");
+  EXPECT_EQ(s->GetInt("launches"), 3);
+  EXPECT_EQ(s->GetString("before"), "kept");
+
+  if (name == "ReadOnlyFile") {
+    s.reset();  // the next launch, with the file writable again
+    s = pl::SqliteSettingsStore::Open(path);
+    s->SetString("/snowprefs0.txt", ":tokens:\n900");
+    s->SetInt("launches", 3);
+  } else {
+    sqlite3_exec(other, name == "Locked" ? "COMMIT" : "DROP TRIGGER full_i; DROP TRIGGER full_u;", nullptr, nullptr,
+                 nullptr);
+    s->SetInt("elapsedtime", 1);  // any later write stores what was kept
+  }
+  EXPECT_EQ(s->saveProblem(), "");
+  sqlite3_close(other);
+  s.reset();
+  auto back = pl::SqliteSettingsStore::Open(path);
+  EXPECT_EQ(back->GetString("/snowprefs0.txt"), ":tokens:\n900");
+  EXPECT_EQ(back->GetInt("launches"), 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, SettingsWriteRefused,
+                         ::testing::Values(Refusal{"ReadOnlyFile", "the settings file is read-only"},
+                                           Refusal{"FullDisk", "the settings file refused the write (database or disk is full)"},
+                                           Refusal{"Locked", "another program is using the settings file"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A prefs table of another shape is found when the store opens, with the
+// reason, so the game can move the file aside instead of failing every write.
+TEST_F(SettingsStoreTest, AnotherTableShapeIsFoundAtOpen) {
+  const char* shapes[] = {
+      "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, int_value INTEGER, string_value TEXT, owner TEXT NOT NULL)",
+      "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, int_value INTEGER)",
+  };
+  for (const char* shape : shapes) {
+    fs::remove(path);
+    sqlite3* db = nullptr;
+    sqlite3_open(path.c_str(), &db);
+    sqlite3_exec(db, shape, nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+    std::string error;
+    pl::SqliteSettingsStore::Failure failure;
+    EXPECT_EQ(pl::SqliteSettingsStore::Open(path, &error, &failure), nullptr) << shape;
+    EXPECT_EQ(failure, pl::SqliteSettingsStore::Failure::Broken) << shape;
+    EXPECT_EQ(error, path + ": the prefs table has another shape than the game's");
+  }
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 // in a font, saved as a screenshot to look at.
 #include <gtest/gtest.h>
 
+#include "platform/render/gl/GlErrors.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -27,6 +29,8 @@ TEST(CanvasRenderTest, FifteenLanguagesDrawWithNoMissingGlyph) {
   size_t quads = 0;
   {
     pl::Log::SetSink([](std::string_view) {});
+    pl::GlErrors::SetEnabled(true);  // any GL error fails the test
+    pl::GlErrors::Reset();
     pl::Runtime runtime(pl::Runtime::Options{false, 1});
     pl::EngineOptions opt;
     opt.headless = false;
@@ -38,6 +42,7 @@ TEST(CanvasRenderTest, FifteenLanguagesDrawWithNoMissingGlyph) {
     for (int i = 0; i < 30; ++i) runtime.RunFrame();
     missing = runtime.Get<pl::UISystem>()->missingGlyphs();
     quads = runtime.Get<pl::UISystem>()->drawList().size();
+    EXPECT_EQ(pl::GlErrors::count(), 0) << pl::GlErrors::last();
   }
   pl::Log::SetSink(nullptr);
   EXPECT_EQ(missing, 0);

@@ -1,5 +1,7 @@
 #include "platform/render/gl/GlBackend.h"
 
+#include "platform/render/gl/GlErrors.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -234,6 +236,7 @@ void GlBackend::DrawCamera(const CameraPass& pass, RenderStats& stats) {
   DrawParticles(pass, viewProj, stats);
   glDepthMask(GL_TRUE);
   glBindVertexArray(0);
+  GlErrors::AfterPass("camera");
 }
 
 void GlBackend::DrawSky(const CameraPass& pass, const Matrix4x4& viewProj, RenderStats& stats) {
@@ -470,6 +473,7 @@ void GlBackend::DrawSprites(const SpriteBatch& batch, RenderStats& stats) {
   glEnable(GL_DEPTH_TEST);
   glDepthMask(GL_TRUE);
   glBindVertexArray(0);
+  GlErrors::AfterPass("sprites");
 }
 
 bool GlBackend::ReadPixels(std::vector<uint8_t>& rgba, int& width, int& height) {

@@ -1,5 +1,7 @@
 #include "platform/render/sdl/SdlWindow.h"
 
+#include "platform/render/gl/GlErrors.h"
+
 #include <SDL.h>
 
 #include <algorithm>
@@ -63,6 +65,7 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(Runtime& runtime, const EngineOptions
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+  if (GlErrors::wantDebugContext()) SDL_GL_SetAttribute(SDL_GL_CONTEXT_FLAGS, SDL_GL_CONTEXT_DEBUG_FLAG);
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   w->window_ = SDL_CreateWindow("Powderline", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.windowWidth,
@@ -73,6 +76,7 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(Runtime& runtime, const EngineOptions
   if (!w->context_) return fail("no OpenGL 3.3 core context");
   SDL_GL_MakeCurrent(w->window_, w->context_);
   GlContextEpoch::Begin();
+  GlErrors::Install();
   w->SetVsync(options.vsync != 0);
   w->SetFrameRateCap(options.fpsCap);
   SDL_SetWindowMinimumSize(w->window_, 160, 120);  // the smallest --window

@@ -113,6 +113,7 @@ std::unique_ptr<FfmpegDecoder> FfmpegDecoder::Open(const std::string& path, std:
   d->width = d->video.codec->width;
   d->height = d->video.codec->height;
   if (d->width <= 0 || d->height <= 0) return fail("pictures without a size");
+  if (d->width > kMaxSide || d->height > kMaxSide) return fail("pictures larger than " + std::to_string(kMaxSide) + " pixels a side");
   if (vs->start_time != AV_NOPTS_VALUE) d->start = static_cast<double>(vs->start_time) * av_q2d(vs->time_base);
   AVRational fps = vs->avg_frame_rate.num > 0 ? vs->avg_frame_rate : vs->r_frame_rate;
   if (fps.num > 0 && fps.den > 0) d->frameDuration = av_q2d(av_inv_q(fps));

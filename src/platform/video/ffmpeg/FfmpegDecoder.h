@@ -14,6 +14,8 @@ namespace pl {
 class FfmpegDecoder {
  public:
   enum class Step { Picture, Sound, End, Error };
+  // Clips wider or taller than this are refused.
+  static constexpr int kMaxSide = 4096;
 
   // Null with `error` when the file is missing, not a clip, has no picture
   // stream or no known length.
