@@ -2,6 +2,8 @@
 // the banks and leaves the rideable width and the trees within reach
 // alone; the scene's sun is baked into the snow; feature defaults come from
 // one table that scene data can tune.
+#include <map>
+
 #include <nlohmann/json.hpp>
 
 #include "course/CourseGenerator.h"
@@ -91,6 +93,47 @@ TEST(CourseLightTest, TheSunSideOfABankIsBrighterThanItsShadeSide) {
   }
   EXPECT_GT(sunSide, flat);
   EXPECT_GT(flat, shadeSide * 1.1f);
+}
+
+// Each chunk of trees beside the course is drawn in full until the detail
+// distance and as lighter trees of the same height from there: the two
+// bands meet without a gap, and the far forest costs far fewer triangles.
+TEST(CourseTreeBandsTest, FullTreesNearAndLighterTreesOfTheSameHeightFar) {
+  using M = powderline::CourseMeshes;
+  CourseSettings s = WithProfile("valley");
+  CourseShape shape(s);
+  const auto theme = powderline::CourseTheme::Named("alpine");
+  CourseLayout layout = CourseLayout::Build(s, shape, theme);
+  M meshes(layout, shape, theme);
+  std::map<int, const M::Piece*> nearCrowns, farCrowns;
+  std::vector<M::Piece> pieces = meshes.TakePieces();
+  for (const M::Piece& p : pieces) {
+    if (p.surface != M::Plain) continue;
+    if (p.drawUntil > 0) {
+      EXPECT_EQ(p.drawFrom, 0.0f);
+      EXPECT_EQ(p.drawUntil, M::kTreeDetailUntil);
+      nearCrowns[p.chunk] = &p;
+    } else if (p.drawFrom > 0) {
+      EXPECT_EQ(p.drawFrom, M::kTreeDetailUntil);
+      farCrowns[p.chunk] = &p;
+    }
+  }
+  ASSERT_GT(nearCrowns.size(), 5u);
+  size_t nearTriangles = 0, farTriangles = 0;
+  for (const auto& [chunk, nearPiece] : nearCrowns) {
+    ASSERT_TRUE(farCrowns.count(chunk)) << "chunk " << chunk;
+    const M::Piece* farPiece = farCrowns[chunk];
+    nearTriangles += nearPiece->mesh.indices.size() / 3;
+    farTriangles += farPiece->mesh.indices.size() / 3;
+    auto top = [](const pl::MeshData& m) {
+      float y = -1e9f;
+      for (const auto& v : m.vertices) y = std::max(y, v.y);
+      return y;
+    };
+    EXPECT_NEAR(top(farPiece->mesh), top(nearPiece->mesh), 1.0f) << "chunk " << chunk;
+  }
+  EXPECT_EQ(farCrowns.size(), nearCrowns.size());
+  EXPECT_LT(farTriangles * 10, nearTriangles * 6);
 }
 
 std::string CourseScene(const std::string& extra) {

@@ -44,7 +44,8 @@ bool GlBackend::Init(bool es, std::string* error) {
   const GlProgram& w = world_;
   wu_ = {w.Uniform("uViewProj"), w.Uniform("uTexST"),        w.Uniform("uTexture"), w.Uniform("uColor"),
          w.Uniform("uLit"),      w.Uniform("uSunDirection"), w.Uniform("uSunColor"), w.Uniform("uAmbient"),
-         w.Uniform("uFog"),      w.Uniform("uFogColor"),     w.Uniform("uFogToBlack"), w.Uniform("uEye")};
+         w.Uniform("uFog"),      w.Uniform("uFogColor"),     w.Uniform("uFogToBlack"), w.Uniform("uEye"),
+         w.Uniform("uTwoSided")};
   su_ = {sky_.Uniform("uInvViewProj"), sky_.Uniform("uEye"),    sky_.Uniform("uTop"),      sky_.Uniform("uHorizon"),
          sky_.Uniform("uBottom"),      sky_.Uniform("uFogSky"), sky_.Uniform("uPanorama"), sky_.Uniform("uPanoramaHeight")};
   pu_ = {particle_.Uniform("uViewProj"), particle_.Uniform("uTexture"),    particle_.Uniform("uColor"),
@@ -304,6 +305,7 @@ void GlBackend::UseMaterial(const Material& m) {
   glUniform4f(wu_.texST, m.mainTextureOffset.x, m.mainTextureOffset.y, m.mainTextureScale.x, m.mainTextureScale.y);
   glUniform1i(wu_.lit, m.shader == ShaderKind::Lit ? 1 : 0);
   glUniform1i(wu_.fogToBlack, m.blend == BlendMode::Additive ? 1 : 0);
+  glUniform1i(wu_.twoSided, m.doubleSided ? 1 : 0);
   if (!m.fog) glUniform4f(wu_.fog, 0, 0, 0, 0);
   else if (fogOn_) {
     const RenderSettings& s = RenderSettings::Current();

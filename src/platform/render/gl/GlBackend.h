@@ -45,7 +45,7 @@ class GlBackend : public RenderBackend {
   void EnsureQuadIndices(GLuint ibo, size_t& capacityQuads, size_t quads);
 
   struct WorldUniforms {
-    GLint viewProj, texST, texture, color, lit, sunDirection, sunColor, ambient, fog, fogColor, fogToBlack, eye;
+    GLint viewProj, texST, texture, color, lit, sunDirection, sunColor, ambient, fog, fogColor, fogToBlack, eye, twoSided;
   };
   struct SkyUniforms {
     GLint invViewProj, eye, top, horizon, bottom, fogSky, panorama, panoramaHeight;

@@ -14,13 +14,18 @@ namespace pl {
   "}\n"
 
 // Lighting and fog are worked out per vertex (the sun is a directional
-// light and the course is finely meshed), so a pixel costs one texture read
-// and a mix: what keeps a software rasteriser and a phone GPU fast.
+// light and the course is finely meshed) and folded into one colour to
+// multiply and one to add, so a pixel costs one texture read and a
+// multiply-add: what keeps a software rasteriser and a phone GPU fast.
 const char* const GlShaders::kWorldVertex =
     "uniform int uLit;\n"
+    "uniform int uTwoSided;\n"  // lit from the side that faces the eye
     "uniform vec3 uSunDirection;\n"  // towards the sun
     "uniform vec3 uSunColor;\n"
     "uniform vec3 uAmbient;\n"
+    "uniform vec4 uColor;\n"
+    "uniform vec3 uFogColor;\n"
+    "uniform int uFogToBlack;\n"
     "uniform vec3 uEye;\n" PL_FOG_GLSL R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -33,50 +38,40 @@ layout(location = 7) in vec4 aModel3;
 uniform mat4 uViewProj;
 uniform vec4 uTexST;  // offset xy, scale zw
 out vec2 vUV;
-out vec4 vColor;
-out vec3 vLightFront;  // light on the side the normal points to
-out vec3 vLightBack;   // and on the other side (double-sided surfaces)
-out float vFog;
+out vec4 vMul;  // texture times this
+out vec3 vAdd;  // plus this (the fog's share)
 void main() {
   mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
   vec4 world = model * vec4(aPosition, 1.0);
+  vec3 light = vec3(1.0);
   if (uLit == 1) {
     // For model = R * S (no shear) the inverse transpose is model * S^-2.
     mat3 m3 = mat3(model);
     vec3 s2 = vec3(dot(m3[0], m3[0]), dot(m3[1], m3[1]), dot(m3[2], m3[2]));
     vec3 n = normalize(m3 * (aNormal / max(s2, vec3(1e-8))));
-    float d = dot(n, uSunDirection);
-    vLightFront = uAmbient + uSunColor * max(d, 0.0);
-    vLightBack = uAmbient + uSunColor * max(-d, 0.0);
-  } else {
-    vLightFront = vec3(1.0);
-    vLightBack = vec3(1.0);
+    if (uTwoSided == 1 && dot(n, uEye - world.xyz) < 0.0) n = -n;
+    light = uAmbient + uSunColor * max(dot(n, uSunDirection), 0.0);
   }
-  vFog = FogFactor(length(world.xyz - uEye));
+  float fog = FogFactor(length(world.xyz - uEye));
+  vec4 c = uColor * aColor;
+  vMul = vec4(c.rgb * light * fog, c.a);
+  vAdd = uFogToBlack == 1 ? vec3(0.0) : uFogColor * (1.0 - fog);
   // Texture v runs up the picture; our pixel rows run down it.
   vec2 uv = aUV * uTexST.zw + uTexST.xy;
   vUV = vec2(uv.x, 1.0 - uv.y);
-  vColor = aColor;
   gl_Position = uViewProj * world;
 }
 )";
 
 const char* const GlShaders::kWorldFragment = R"(
 uniform sampler2D uTexture;
-uniform vec4 uColor;
-uniform vec3 uFogColor;
-uniform int uFogToBlack;
 in vec2 vUV;
-in vec4 vColor;
-in vec3 vLightFront;
-in vec3 vLightBack;
-in float vFog;
+in vec4 vMul;
+in vec3 vAdd;
 layout(location = 0) out vec4 outColor;
 void main() {
-  vec4 c = texture(uTexture, vUV) * uColor * vColor;
-  c.rgb *= gl_FrontFacing ? vLightFront : vLightBack;
-  c.rgb = uFogToBlack == 1 ? c.rgb * vFog : mix(uFogColor, c.rgb, vFog);
-  outColor = c;
+  vec4 t = texture(uTexture, vUV);
+  outColor = vec4(t.rgb * vMul.rgb + vAdd, t.a * vMul.a);
 }
 )";
 
