@@ -455,18 +455,21 @@ void CourseMeshes::BuildLift() {
 void CourseMeshes::BakeProps() {
   // The props take the same sun and sky as the snow; the snow surface is lit
   // as it is built (it knows its shadows), the glow is its own light.
-  for (auto& chunk : chunks_)
-    for (int s = Plain; s < SurfaceCount; ++s) {
-      if (s == Glow) continue;
-      MeshData& m = chunk[static_cast<size_t>(s)];
-      if (m.colors.size() < m.vertices.size()) m.colors.resize(m.vertices.size(), Color::white());
-      for (size_t i = 0; i < m.vertices.size(); ++i) {
-        Vector3 n = i < m.normals.size() ? m.normals[i] : Vector3::up();
-        // Thin cloth is lit from either side.
-        if (s == Cloth && Vector3::Dot(n, light_.toSun) < 0) n = -n;
-        m.colors[i] = m.colors[i] * light_.At(n, 1, LampPool(m.vertices[i]));
+  for (auto* chunks : {&chunks_, &nearTrees_, &farTrees_}) {
+    for (auto& chunk : *chunks) {
+      for (int s = Plain; s < SurfaceCount; ++s) {
+        if (s == Glow) continue;
+        MeshData& m = chunk[static_cast<size_t>(s)];
+        if (m.colors.size() < m.vertices.size()) m.colors.resize(m.vertices.size(), Color::white());
+        for (size_t i = 0; i < m.vertices.size(); ++i) {
+          Vector3 n = i < m.normals.size() ? m.normals[i] : Vector3::up();
+          // Thin cloth is lit from either side.
+          if (s == Cloth && Vector3::Dot(n, light_.toSun) < 0) n = -n;
+          m.colors[i] = m.colors[i] * light_.At(n, 1, LampPool(m.vertices[i]));
+        }
       }
     }
+  }
 }
 
 }  // namespace powderline

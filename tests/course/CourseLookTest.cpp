@@ -97,26 +97,36 @@ TEST(CourseLightTest, TheSunSideOfABankIsBrighterThanItsShadeSide) {
 
 // Each chunk of trees beside the course is drawn in full until the detail
 // distance and as lighter trees of the same height from there: the two
-// bands meet without a gap, and the far forest costs far fewer triangles.
+// bands meet without a gap, both take the scene's light, and the far
+// forest costs far fewer triangles.
 TEST(CourseTreeBandsTest, FullTreesNearAndLighterTreesOfTheSameHeightFar) {
   using M = powderline::CourseMeshes;
   CourseSettings s = WithProfile("valley");
   CourseShape shape(s);
   const auto theme = powderline::CourseTheme::Named("alpine");
   CourseLayout layout = CourseLayout::Build(s, shape, theme);
-  M meshes(layout, shape, theme);
+  powderline::CourseLight dim;
+  dim.sun = dim.sun * 0.5f;
+  dim.sky = dim.sky * 0.5f;
+  std::vector<M::Piece> pieces = M(layout, shape, theme).TakePieces();
+  std::vector<M::Piece> dimPieces = M(layout, shape, theme, dim).TakePieces();
+  ASSERT_EQ(pieces.size(), dimPieces.size());
   std::map<int, const M::Piece*> nearCrowns, farCrowns;
-  std::vector<M::Piece> pieces = meshes.TakePieces();
-  for (const M::Piece& p : pieces) {
-    if (p.surface != M::Plain) continue;
+  for (size_t i = 0; i < pieces.size(); ++i) {
+    const M::Piece& p = pieces[i];
+    if (p.surface != M::Plain || (p.drawFrom == 0 && p.drawUntil == 0)) continue;
     if (p.drawUntil > 0) {
       EXPECT_EQ(p.drawFrom, 0.0f);
       EXPECT_EQ(p.drawUntil, M::kTreeDetailUntil);
       nearCrowns[p.chunk] = &p;
-    } else if (p.drawFrom > 0) {
+    } else {
       EXPECT_EQ(p.drawFrom, M::kTreeDetailUntil);
       farCrowns[p.chunk] = &p;
     }
+    // Half the light, half the colour: the light is baked in both bands.
+    ASSERT_EQ(dimPieces[i].mesh.colors.size(), p.mesh.colors.size());
+    for (size_t v = 0; v < p.mesh.colors.size(); v += 17)
+      EXPECT_NEAR(dimPieces[i].mesh.colors[v].g * 2, p.mesh.colors[v].g, 1e-3f) << "chunk " << p.chunk;
   }
   ASSERT_GT(nearCrowns.size(), 5u);
   size_t nearTriangles = 0, farTriangles = 0;
