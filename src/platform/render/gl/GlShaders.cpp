@@ -75,44 +75,45 @@ void main() {
 }
 )";
 
+// The sky dome (SkyDome.h): the colour ramp, the horizon's fog and the
+// panorama's coordinates per vertex; a pixel reads the panorama once.
 const char* const GlShaders::kSkyVertex = R"(
-uniform mat4 uInvViewProj;
+uniform mat4 uViewProj;
 uniform vec3 uEye;
-out vec3 vDir;
-void main() {
-  vec2 p = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
-  // The triangle's corners on the far plane, in the world: interpolated
-  // across the screen they give each pixel's view direction exactly.
-  vec4 far = uInvViewProj * vec4(p, 1.0, 1.0);
-  vDir = far.xyz / far.w - uEye;
-  // On the far plane: drawn after the opaque pass, the depth test leaves it
-  // only the pixels nothing else covered.
-  gl_Position = vec4(p, 1.0, 1.0);
-}
-)";
-
-const char* const GlShaders::kSkyFragment = R"(
 uniform vec3 uTop;
 uniform vec3 uHorizon;
 uniform vec3 uBottom;
 uniform vec4 uFogSky;  // fog colour, on (0/1)
-uniform sampler2D uPanorama;
-uniform float uPanoramaHeight;  // 0 = none
-in vec3 vDir;
-layout(location = 0) out vec4 outColor;
+layout(location = 0) in vec3 aDir;
+layout(location = 1) in vec3 aPanorama;  // u, v, weight
+out vec2 vUV;
+out vec4 vSky;  // the ramp's colour, the panorama's weight
+out float vFog;
 void main() {
-  vec3 dir = normalize(vDir);
-  float e = dir.y;
+  float e = aDir.y;
   vec3 c = e >= 0.0 ? mix(uHorizon, uTop, pow(clamp(e, 0.0, 1.0), 0.6))
                     : mix(uHorizon, uBottom, clamp(-e * 4.0, 0.0, 1.0));
-  if (uPanoramaHeight > 0.0 && e >= 0.0 && e < uPanoramaHeight) {
-    float u = atan(dir.x, dir.z) / 6.2831853 + 0.5;
-    // Kept off the picture's edge rows so the band does not wrap onto its top.
-    vec4 p = texture(uPanorama, vec2(u, clamp(1.0 - e / uPanoramaHeight, 0.004, 0.996)));
-    c = mix(c, p.rgb, p.a);
-  }
-  if (uFogSky.w > 0.5) c = mix(c, uFogSky.rgb, 1.0 - smoothstep(-0.02, 0.12, e));
-  outColor = vec4(c, 1.0);
+  vSky = vec4(c, aPanorama.z);
+  vFog = uFogSky.w > 0.5 ? 1.0 - smoothstep(-0.02, 0.12, e) : 0.0;
+  vUV = aPanorama.xy;
+  // Round the eye, on the far plane: drawn after the opaque pass, the depth
+  // test leaves it only the pixels nothing else covered.
+  vec4 p = uViewProj * vec4(uEye + aDir * 10.0, 1.0);
+  gl_Position = p.xyww;
+}
+)";
+
+const char* const GlShaders::kSkyFragment = R"(
+uniform vec4 uFogSky;
+uniform sampler2D uPanorama;
+in vec2 vUV;
+in vec4 vSky;
+in float vFog;
+layout(location = 0) out vec4 outColor;
+void main() {
+  vec4 p = texture(uPanorama, vUV);
+  vec3 c = mix(vSky.rgb, p.rgb, p.a * vSky.a);
+  outColor = vec4(mix(c, uFogSky.rgb, vFog), 1.0);
 }
 )";
 
