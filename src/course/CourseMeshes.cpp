@@ -56,8 +56,7 @@ CourseMeshes::CourseMeshes(const CourseLayout& layout, const CourseShape& shape,
   int chunks = std::max(1, static_cast<int>(std::ceil((layout.zMax - layout.zMin) / kChunkLength)) + 1);
   chunks_.resize(static_cast<size_t>(chunks));
   int treeChunks = std::max(1, static_cast<int>(std::ceil((layout.zMax - layout.zMin) / kTreeChunkLength)) + 1);
-  nearTrees_.resize(static_cast<size_t>(treeChunks));
-  farTrees_.resize(static_cast<size_t>(treeChunks));
+  for (auto& band : trees_) band.resize(static_cast<size_t>(treeChunks));
   BuildGrid();
   BuildTerrainPieces();
   BuildRamps();
@@ -86,8 +85,8 @@ int CourseMeshes::ChunkOf(float z) const {
 
 MeshData& CourseMeshes::Out(Surface s, float z) { return chunks_[static_cast<size_t>(ChunkOf(z))][s]; }
 
-MeshData& CourseMeshes::OutTree(bool nearBand, Surface s, float z) {
-  auto& chunks = nearBand ? nearTrees_ : farTrees_;
+MeshData& CourseMeshes::OutTree(TreeBand band, Surface s, float z) {
+  auto& chunks = trees_[band];
   int c = pl::Mathf::Clamp(static_cast<int>(std::floor((z - z0_) / kTreeChunkLength)), 0,
                            static_cast<int>(chunks.size()) - 1);
   return chunks[static_cast<size_t>(c)][s];
@@ -313,8 +312,9 @@ std::vector<CourseMeshes::Piece> CourseMeshes::TakePieces() {
     chunks.clear();
   };
   take(chunks_, 0, 0);
-  take(nearTrees_, 0, kTreeDetailUntil);
-  take(farTrees_, kTreeDetailUntil, 0);
+  take(trees_[NearTrees], 0, kTreeDetailUntil);
+  take(trees_[MidTrees], kTreeDetailUntil, kTreeFarFrom);
+  take(trees_[FarTrees], kTreeFarFrom, 0);
   return out;
 }
 

@@ -7,11 +7,12 @@
 //    "Track" collider);
 //  - everything drawn merges into one mesh per surface and chunk, so a
 //    course frame costs a handful of draw calls;
-//  - the trees beside the course come twice, in shorter chunks: in full
-//    near the camera, and as lighter two-tier trees from kTreeDetailUntil
-//    on (each chunk carries the distance band it is drawn in), so the far
-//    forest costs a fraction of its triangles and overdraw, and the short
-//    chunks behind the camera are culled.
+//  - the trees beside the course come three times, in shorter chunks: in
+//    full near the camera, as lighter two-tier trees from kTreeDetailUntil
+//    and as one tall tier from kTreeFarFrom (each chunk carries the distance
+//    band it is drawn in), so the far forest costs a fraction of its
+//    triangles and overdraw, and the short chunks behind the camera are
+//    culled.
 // The grid's rows fall a whole number of rows per loop, so the triangles
 // under z and under z + loopLength are the same triangles one loop lower.
 #include <array>
@@ -54,6 +55,8 @@ class CourseMeshes {
   static constexpr float kChunkLength = 128;  // world units of z per drawn chunk
   static constexpr float kTreeChunkLength = 32;  // z per chunk of trees beside the course
   static constexpr float kTreeDetailUntil = 70;  // full trees nearer than this, light ones beyond
+  static constexpr float kTreeFarFrom = 160;     // and one tier from here (a tree some 40 pixels tall)
+  enum TreeBand { NearTrees, MidTrees, FarTrees, TreeBandCount };
   static constexpr float kRowStep = 2.5f;     // about this far between grid rows
   static constexpr float kInnerColumn = 2.0f; // grid spacing across the rideable width
   static constexpr float kWallColumn = 4.0f;  // and up the walls
@@ -85,8 +88,8 @@ class CourseMeshes {
   void BakeProps();
   float LampPool(pl::Vector3 p) const;
   pl::MeshData& Out(Surface s, float z);
-  // The near (full) or far (light) trees' mesh of surface s at z.
-  pl::MeshData& OutTree(bool nearBand, Surface s, float z);
+  // The mesh of surface s at z of one band's trees.
+  pl::MeshData& OutTree(TreeBand band, Surface s, float z);
   int ChunkOf(float z) const;
 
   const CourseLayout& layout_;
@@ -102,7 +105,7 @@ class CourseMeshes {
   pl::MeshData collider_;
   std::vector<pl::MeshData> ramps_;
   std::vector<std::array<pl::MeshData, SurfaceCount>> chunks_;
-  std::vector<std::array<pl::MeshData, SurfaceCount>> nearTrees_, farTrees_;
+  std::array<std::vector<std::array<pl::MeshData, SurfaceCount>>, TreeBandCount> trees_;
 };
 
 }  // namespace powderline

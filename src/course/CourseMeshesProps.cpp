@@ -257,7 +257,8 @@ void CourseMeshes::BuildTrees() {
   for (auto& v : far.crown.vertices) v.y += 0.12f;
   FixWinding(far.crown);
   // From kTreeDetailUntil on, a conifer beside the course is a lighter one
-  // of its kind (two tiers to the same height); a bare tree stays as it is.
+  // of its kind (two tiers to the same height), from kTreeFarFrom the one
+  // tall tier of the walls; a bare tree stays as it is.
   TreeModel light[kKinds];
   for (int k = 0; k < kKinds; ++k) {
     auto kind = static_cast<TreeKind>(k);
@@ -280,8 +281,9 @@ void CourseMeshes::BuildTrees() {
       put(far, [&](Surface s) -> MeshData& { return Out(s, t.base.z); });
       continue;
     }
-    put(models[k], [&](Surface s) -> MeshData& { return OutTree(true, s, t.base.z); });
-    put(light[k], [&](Surface s) -> MeshData& { return OutTree(false, s, t.base.z); });
+    put(models[k], [&](Surface s) -> MeshData& { return OutTree(NearTrees, s, t.base.z); });
+    put(light[k], [&](Surface s) -> MeshData& { return OutTree(MidTrees, s, t.base.z); });
+    put(conifer ? far : light[k], [&](Surface s) -> MeshData& { return OutTree(FarTrees, s, t.base.z); });
   }
 }
 
@@ -455,7 +457,7 @@ void CourseMeshes::BuildLift() {
 void CourseMeshes::BakeProps() {
   // The props take the same sun and sky as the snow; the snow surface is lit
   // as it is built (it knows its shadows), the glow is its own light.
-  for (auto* chunks : {&chunks_, &nearTrees_, &farTrees_}) {
+  for (auto* chunks : {&chunks_, &trees_[NearTrees], &trees_[MidTrees], &trees_[FarTrees]}) {
     for (auto& chunk : *chunks) {
       for (int s = Plain; s < SurfaceCount; ++s) {
         if (s == Glow) continue;
