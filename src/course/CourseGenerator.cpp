@@ -208,7 +208,10 @@ void CourseGenerator::MakeVisuals(CourseMeshes& meshes) {
     triangles[piece.surface] += piece.mesh.indices.size() / 3;
     pl::GameObject* g = Make("CourseMesh", piece.surface == CourseMeshes::Snow ? kFarLayer : kSceneryLayer);
     g->AddComponent<pl::MeshFilter>()->setMesh(std::make_shared<pl::Mesh>(std::move(piece.mesh)));
-    g->AddComponent<pl::MeshRenderer>()->setMaterial(materials[piece.surface]);
+    auto* r = g->AddComponent<pl::MeshRenderer>();
+    r->setMaterial(materials[piece.surface]);
+    r->drawFrom = piece.drawFrom;
+    r->drawUntil = piece.drawUntil;
     ++drawn_;
   }
   std::string counts;

@@ -55,6 +55,8 @@ CourseMeshes::CourseMeshes(const CourseLayout& layout, const CourseShape& shape,
     : layout_(layout), shape_(shape), theme_(theme), light_(light) {
   int chunks = std::max(1, static_cast<int>(std::ceil((layout.zMax - layout.zMin) / kChunkLength)) + 1);
   chunks_.resize(static_cast<size_t>(chunks));
+  int treeChunks = std::max(1, static_cast<int>(std::ceil((layout.zMax - layout.zMin) / kTreeChunkLength)) + 1);
+  for (auto& band : trees_) band.resize(static_cast<size_t>(treeChunks));
   BuildGrid();
   BuildTerrainPieces();
   BuildRamps();
@@ -82,6 +84,13 @@ int CourseMeshes::ChunkOf(float z) const {
 }
 
 MeshData& CourseMeshes::Out(Surface s, float z) { return chunks_[static_cast<size_t>(ChunkOf(z))][s]; }
+
+MeshData& CourseMeshes::OutTree(TreeBand band, Surface s, float z) {
+  auto& chunks = trees_[band];
+  int c = pl::Mathf::Clamp(static_cast<int>(std::floor((z - z0_) / kTreeChunkLength)), 0,
+                           static_cast<int>(chunks.size()) - 1);
+  return chunks[static_cast<size_t>(c)][s];
+}
 
 void CourseMeshes::BuildGrid() {
   // Rows: a whole number per loop, starting a whole number of rows above "RampA".
@@ -295,11 +304,17 @@ void CourseMeshes::BuildRamps() {
 
 std::vector<CourseMeshes::Piece> CourseMeshes::TakePieces() {
   std::vector<Piece> out;
-  for (size_t c = 0; c < chunks_.size(); ++c)
-    for (int s = 0; s < SurfaceCount; ++s)
-      if (!chunks_[c][static_cast<size_t>(s)].indices.empty())
-        out.push_back({static_cast<Surface>(s), static_cast<int>(c), std::move(chunks_[c][static_cast<size_t>(s)])});
-  chunks_.clear();
+  auto take = [&out](std::vector<std::array<MeshData, SurfaceCount>>& chunks, float from, float until) {
+    for (size_t c = 0; c < chunks.size(); ++c)
+      for (int s = 0; s < SurfaceCount; ++s)
+        if (!chunks[c][static_cast<size_t>(s)].indices.empty())
+          out.push_back({static_cast<Surface>(s), static_cast<int>(c), std::move(chunks[c][static_cast<size_t>(s)]), from, until});
+    chunks.clear();
+  };
+  take(chunks_, 0, 0);
+  take(trees_[NearTrees], 0, kTreeDetailUntil);
+  take(trees_[MidTrees], kTreeDetailUntil, kTreeFarFrom);
+  take(trees_[FarTrees], kTreeFarFrom, 0);
   return out;
 }
 

@@ -6,7 +6,13 @@
 //  - kickers and tables, each its own mesh (drawn with the snow, and each a
 //    "Track" collider);
 //  - everything drawn merges into one mesh per surface and chunk, so a
-//    course frame costs a handful of draw calls.
+//    course frame costs a handful of draw calls;
+//  - the trees beside the course come three times, in shorter chunks: in
+//    full near the camera, as lighter two-tier trees from kTreeDetailUntil
+//    and as one tall tier from kTreeFarFrom (each chunk carries the distance
+//    band it is drawn in), so the far forest costs a fraction of its
+//    triangles and overdraw, and the short chunks behind the camera are
+//    culled.
 // The grid's rows fall a whole number of rows per loop, so the triangles
 // under z and under z + loopLength are the same triangles one loop lower.
 #include <array>
@@ -41,9 +47,16 @@ class CourseMeshes {
     Surface surface;
     int chunk;
     pl::MeshData mesh;
+    // Distances (camera to the piece's centre, metres) it is drawn between;
+    // drawUntil 0 = no far limit.
+    float drawFrom = 0, drawUntil = 0;
   };
 
   static constexpr float kChunkLength = 128;  // world units of z per drawn chunk
+  static constexpr float kTreeChunkLength = 32;  // z per chunk of trees beside the course
+  static constexpr float kTreeDetailUntil = 70;  // full trees nearer than this, light ones beyond
+  static constexpr float kTreeFarFrom = 160;     // and one tier from here (a tree some 40 pixels tall)
+  enum TreeBand { NearTrees, MidTrees, FarTrees, TreeBandCount };
   static constexpr float kRowStep = 2.5f;     // about this far between grid rows
   static constexpr float kInnerColumn = 2.0f; // grid spacing across the rideable width
   static constexpr float kWallColumn = 4.0f;  // and up the walls
@@ -75,6 +88,8 @@ class CourseMeshes {
   void BakeProps();
   float LampPool(pl::Vector3 p) const;
   pl::MeshData& Out(Surface s, float z);
+  // The mesh of surface s at z of one band's trees.
+  pl::MeshData& OutTree(TreeBand band, Surface s, float z);
   int ChunkOf(float z) const;
 
   const CourseLayout& layout_;
@@ -90,6 +105,7 @@ class CourseMeshes {
   pl::MeshData collider_;
   std::vector<pl::MeshData> ramps_;
   std::vector<std::array<pl::MeshData, SurfaceCount>> chunks_;
+  std::array<std::vector<std::array<pl::MeshData, SurfaceCount>>, TreeBandCount> trees_;
 };
 
 }  // namespace powderline

@@ -150,6 +150,29 @@ TreeModel MakeTree(TreeKind kind, const CourseTheme& theme) {
   return Conifer(theme, 4, 0.3f, theme.treeSnowAmount, 0.38f);
 }
 
+// The same kind of tree in two tiers reaching the same height, for the
+// distance: half the triangles and half the overdraw of a tiered crown. A
+// decorated tree keeps its star and loses its baubles.
+TreeModel LightTree(TreeKind kind, const CourseTheme& theme) {
+  constexpr float kTier = 0.61f;  // two tiers from 0.12 to about 0.84, as the full trees
+  switch (kind) {
+    case TreeKind::Spruce:
+      return Conifer(theme, 2, 0.21f, theme.treeSnowAmount * 0.9f, kTier);
+    case TreeKind::SnowFir:
+      return Conifer(theme, 2, 0.32f, 1.0f + theme.treeSnowAmount * 0.2f, kTier);
+    case TreeKind::Decorated: {
+      TreeModel t = Conifer(theme, 2, 0.3f, theme.treeSnowAmount * 0.7f, kTier);
+      MeshData star = MeshBuilder::Box(Vector3::one() * 0.08f);
+      Paint(star, Color{1, 0.9f, 0.4f, 1});
+      MeshBuilder::Append(t.glow, star, Matrix4x4::TRS({0, 0.98f, 0}, Quaternion::Euler(0, 0, 45), Vector3::one()));
+      return t;
+    }
+    default:
+      break;
+  }
+  return Conifer(theme, 2, 0.3f, theme.treeSnowAmount, kTier);
+}
+
 // A lumpy rock of size 1, lying on the origin, snow on its top.
 MeshData MakeRock(const CourseTheme& theme) {
   MeshData m = MeshBuilder::Sphere(0.5f, 7, 5);
@@ -233,15 +256,34 @@ void CourseMeshes::BuildTrees() {
   far.crown = Tier(0.28f, 0.85f, theme_, theme_.treeSnowAmount, 5);
   for (auto& v : far.crown.vertices) v.y += 0.12f;
   FixWinding(far.crown);
+  // From kTreeDetailUntil on, a conifer beside the course is a lighter one
+  // of its kind (two tiers to the same height), from kTreeFarFrom the one
+  // tall tier of the walls; a bare tree stays as it is.
+  TreeModel light[kKinds];
+  for (int k = 0; k < kKinds; ++k) {
+    auto kind = static_cast<TreeKind>(k);
+    light[k] = kind == TreeKind::Bare ? models[k] : LightTree(kind, theme_);
+    FixWinding(light[k].crown);
+    FixWinding(light[k].trunk);
+  }
   const float farFrom = shape_.halfWidth() + 30;
   for (const CourseLayout::Tree& t : layout_.trees) {
     bool conifer = t.kind != TreeKind::Bare;
-    const TreeModel& model = conifer && std::abs(t.base.x) > farFrom ? far : models[static_cast<int>(t.kind) % kKinds];
+    int k = static_cast<int>(t.kind) % kKinds;
     // Sunk a little: the ground under a tree on a wall slopes away.
     Matrix4x4 m = Place(t.base - Vector3{0, 0.25f, 0}, t.yaw, Vector3::one() * t.height);
-    MeshBuilder::Append(Out(Plain, t.base.z), model.crown, m);
-    MeshBuilder::Append(Out(Bark, t.base.z), model.trunk, m);
-    if (!model.glow.indices.empty()) MeshBuilder::Append(Out(Glow, t.base.z), model.glow, m);
+    auto put = [&](const TreeModel& model, auto&& out) {
+      MeshBuilder::Append(out(Plain), model.crown, m);
+      MeshBuilder::Append(out(Bark), model.trunk, m);
+      if (!model.glow.indices.empty()) MeshBuilder::Append(out(Glow), model.glow, m);
+    };
+    if (conifer && std::abs(t.base.x) > farFrom) {
+      put(far, [&](Surface s) -> MeshData& { return Out(s, t.base.z); });
+      continue;
+    }
+    put(models[k], [&](Surface s) -> MeshData& { return OutTree(NearTrees, s, t.base.z); });
+    put(light[k], [&](Surface s) -> MeshData& { return OutTree(MidTrees, s, t.base.z); });
+    put(conifer ? far : light[k], [&](Surface s) -> MeshData& { return OutTree(FarTrees, s, t.base.z); });
   }
 }
 
@@ -415,18 +457,21 @@ void CourseMeshes::BuildLift() {
 void CourseMeshes::BakeProps() {
   // The props take the same sun and sky as the snow; the snow surface is lit
   // as it is built (it knows its shadows), the glow is its own light.
-  for (auto& chunk : chunks_)
-    for (int s = Plain; s < SurfaceCount; ++s) {
-      if (s == Glow) continue;
-      MeshData& m = chunk[static_cast<size_t>(s)];
-      if (m.colors.size() < m.vertices.size()) m.colors.resize(m.vertices.size(), Color::white());
-      for (size_t i = 0; i < m.vertices.size(); ++i) {
-        Vector3 n = i < m.normals.size() ? m.normals[i] : Vector3::up();
-        // Thin cloth is lit from either side.
-        if (s == Cloth && Vector3::Dot(n, light_.toSun) < 0) n = -n;
-        m.colors[i] = m.colors[i] * light_.At(n, 1, LampPool(m.vertices[i]));
+  for (auto* chunks : {&chunks_, &trees_[NearTrees], &trees_[MidTrees], &trees_[FarTrees]}) {
+    for (auto& chunk : *chunks) {
+      for (int s = Plain; s < SurfaceCount; ++s) {
+        if (s == Glow) continue;
+        MeshData& m = chunk[static_cast<size_t>(s)];
+        if (m.colors.size() < m.vertices.size()) m.colors.resize(m.vertices.size(), Color::white());
+        for (size_t i = 0; i < m.vertices.size(); ++i) {
+          Vector3 n = i < m.normals.size() ? m.normals[i] : Vector3::up();
+          // Thin cloth is lit from either side.
+          if (s == Cloth && Vector3::Dot(n, light_.toSun) < 0) n = -n;
+          m.colors[i] = m.colors[i] * light_.At(n, 1, LampPool(m.vertices[i]));
+        }
       }
     }
+  }
 }
 
 }  // namespace powderline

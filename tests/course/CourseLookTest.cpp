@@ -2,6 +2,8 @@
 // the banks and leaves the rideable width and the trees within reach
 // alone; the scene's sun is baked into the snow; feature defaults come from
 // one table that scene data can tune.
+#include <map>
+
 #include <nlohmann/json.hpp>
 
 #include "course/CourseGenerator.h"
@@ -91,6 +93,57 @@ TEST(CourseLightTest, TheSunSideOfABankIsBrighterThanItsShadeSide) {
   }
   EXPECT_GT(sunSide, flat);
   EXPECT_GT(flat, shadeSide * 1.1f);
+}
+
+// Each chunk of trees beside the course is drawn in full until the detail
+// distance, as lighter trees of the same height from there and as single
+// tiers far away: the bands meet without a gap, all take the scene's light,
+// and each costs fewer triangles than the one before.
+TEST(CourseTreeBandsTest, FullTreesNearAndLighterTreesOfTheSameHeightFar) {
+  using M = powderline::CourseMeshes;
+  CourseSettings s = WithProfile("valley");
+  CourseShape shape(s);
+  const auto theme = powderline::CourseTheme::Named("alpine");
+  CourseLayout layout = CourseLayout::Build(s, shape, theme);
+  powderline::CourseLight dim;
+  dim.sun = dim.sun * 0.5f;
+  dim.sky = dim.sky * 0.5f;
+  std::vector<M::Piece> pieces = M(layout, shape, theme).TakePieces();
+  std::vector<M::Piece> dimPieces = M(layout, shape, theme, dim).TakePieces();
+  ASSERT_EQ(pieces.size(), dimPieces.size());
+  const std::pair<float, float> bands[] = {
+      {0.0f, M::kTreeDetailUntil}, {M::kTreeDetailUntil, M::kTreeFarFrom}, {M::kTreeFarFrom, 0.0f}};
+  std::map<int, const M::Piece*> crowns[3];
+  for (size_t i = 0; i < pieces.size(); ++i) {
+    const M::Piece& p = pieces[i];
+    if (p.surface != M::Plain || (p.drawFrom == 0 && p.drawUntil == 0)) continue;
+    int band = -1;
+    for (int b = 0; b < 3; ++b)
+      if (p.drawFrom == bands[b].first && p.drawUntil == bands[b].second) band = b;
+    ASSERT_GE(band, 0) << "a band from " << p.drawFrom << " until " << p.drawUntil;
+    crowns[band][p.chunk] = &p;
+    // Half the light, half the colour: the light is baked in every band.
+    ASSERT_EQ(dimPieces[i].mesh.colors.size(), p.mesh.colors.size());
+    for (size_t v = 0; v < p.mesh.colors.size(); v += 17)
+      EXPECT_NEAR(dimPieces[i].mesh.colors[v].g * 2, p.mesh.colors[v].g, 1e-3f) << "chunk " << p.chunk;
+  }
+  ASSERT_GT(crowns[0].size(), 5u);
+  auto top = [](const pl::MeshData& m) {
+    float y = -1e9f;
+    for (const auto& v : m.vertices) y = std::max(y, v.y);
+    return y;
+  };
+  size_t triangles[3] = {};
+  for (int b = 0; b < 3; ++b) {
+    EXPECT_EQ(crowns[b].size(), crowns[0].size()) << "band " << b;
+    for (const auto& [chunk, piece] : crowns[b]) {
+      ASSERT_TRUE(crowns[0].count(chunk)) << "chunk " << chunk;
+      triangles[b] += piece->mesh.indices.size() / 3;
+      if (b == 1) EXPECT_NEAR(top(piece->mesh), top(crowns[0][chunk]->mesh), 1.0f) << "chunk " << chunk;
+    }
+  }
+  EXPECT_LT(triangles[1] * 10, triangles[0] * 6);
+  EXPECT_LT(triangles[2] * 10, triangles[1] * 8);
 }
 
 std::string CourseScene(const std::string& extra) {

@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <map>
+#include <optional>
 #include <nlohmann/json.hpp>
 #include <strings.h>
 
@@ -17,13 +18,11 @@ namespace {
 
 std::atomic<uint64_t> gNextId{1};
 
-// Asks fontconfig for a family's regular face. Null when the family is not
-// installed (fontconfig then offers some other family, which we refuse).
-std::shared_ptr<FontFace> FindFamily(const std::string& family) {
-  static std::map<std::string, std::weak_ptr<FontFace>> opened;
-  if (auto f = opened[family].lock()) return f;
+// Asks fontconfig where a family's regular face is. Nothing when the family
+// is not installed (fontconfig then offers some other family, which we refuse).
+std::optional<Font::Source> Locate(const std::string& family) {
   static FcConfig* config = FcInitLoadConfigAndFonts();
-  if (!config) return nullptr;
+  if (!config) return std::nullopt;
   FcPattern* pat = FcPatternCreate();
   FcPatternAddString(pat, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
   FcPatternAddInteger(pat, FC_WEIGHT, FC_WEIGHT_REGULAR);
@@ -33,7 +32,7 @@ std::shared_ptr<FontFace> FindFamily(const std::string& family) {
   FcResult result = FcResultNoMatch;
   FcPattern* match = FcFontMatch(config, pat, &result);
   FcPatternDestroy(pat);
-  std::shared_ptr<FontFace> face;
+  std::optional<Font::Source> found;
   if (match) {
     bool same = false;
     FcChar8* fam = nullptr;
@@ -43,10 +42,18 @@ std::shared_ptr<FontFace> FindFamily(const std::string& family) {
     int index = 0;
     FcPatternGetInteger(match, FC_INDEX, 0, &index);
     if (same && FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch)
-      face = FontFace::Open(reinterpret_cast<const char*>(file), index, family);
+      found = Font::Source{family, reinterpret_cast<const char*>(file), index};
     FcPatternDestroy(match);
   }
-  if (face) opened[family] = face;
+  return found;
+}
+
+// One open face per family, shared by every font that uses it.
+std::shared_ptr<FontFace> OpenFace(const Font::Source& source) {
+  static std::map<std::string, std::weak_ptr<FontFace>> opened;
+  if (auto f = opened[source.family].lock()) return f;
+  std::shared_ptr<FontFace> face = FontFace::Open(source.file, source.index, source.family);
+  if (face) opened[source.family] = face;
   return face;
 }
 
@@ -55,26 +62,48 @@ std::shared_ptr<FontFace> FindFamily(const std::string& family) {
 Font::Font(std::string name, std::vector<std::shared_ptr<FontFace>> faces)
     : name_(std::move(name)), faces_(std::move(faces)), id_(gNextId++) {}
 
+Font::Font(std::string name, std::shared_ptr<FontFace> first, std::vector<Source> sources)
+    : name_(std::move(name)), sources_(std::move(sources)), id_(gNextId++) {
+  faces_.resize(sources_.size());
+  faces_[0] = std::move(first);
+}
+
+const FontFace& Font::face(size_t i) const {
+  if (!faces_[i]) {
+    faces_[i] = OpenFace(sources_[i]);
+    if (!faces_[i]) {
+      Log::Write("Font " + name_ + ": could not open " + sources_[i].file);
+      faces_[i] = faces_[0];
+    }
+  }
+  return *faces_[i];
+}
+
 Font::~Font() = default;
 
-const std::string& Font::family(size_t i) const { return faces_[i]->family(); }
+const std::string& Font::family(size_t i) const { return sources_.empty() ? faces_[i]->family() : sources_[i].family; }
 
 int Font::FaceFor(char32_t cp) const {
   for (size_t i = 0; i < faces_.size(); ++i)
-    if (faces_[i]->HasGlyph(cp)) return static_cast<int>(i);
+    if (face(i).HasGlyph(cp)) return static_cast<int>(i);
   return -1;
 }
 
 std::shared_ptr<Font> Font::FromFamilies(const std::string& name, const std::vector<std::string>& families) {
-  std::vector<std::shared_ptr<FontFace>> faces;
+  // Only the first face is opened now; the others (the large CJK
+  // collections among them) when a character first needs them.
+  std::vector<Source> sources;
+  std::shared_ptr<FontFace> first;
   for (const std::string& fam : families) {
-    if (auto f = FindFamily(fam))
-      faces.push_back(std::move(f));
+    std::optional<Source> src = Locate(fam);
+    if (src && sources.empty()) first = OpenFace(*src);
+    if (src && (!sources.empty() || first))
+      sources.push_back(std::move(*src));
     else
       Log::Write("Font " + name + ": family not installed: " + fam);
   }
-  if (faces.empty()) return nullptr;
-  return std::make_shared<Font>(name, std::move(faces));
+  if (sources.empty()) return nullptr;
+  return std::shared_ptr<Font>(new Font(name, std::move(first), std::move(sources)));
 }
 
 std::shared_ptr<Font> Font::Load(const std::string& name) {

@@ -27,13 +27,20 @@ class Font {
   const std::string& name() const { return name_; }
   // The faces of the chain, first choice first.
   size_t faceCount() const { return faces_.size(); }
-  const FontFace& face(size_t i) const { return *faces_[i]; }
+  // Opened on first use (all but the first face).
+  const FontFace& face(size_t i) const;
+  bool opened(size_t i) const { return faces_[i] != nullptr; }
   // Index of the first face that has the character, or -1.
   int FaceFor(char32_t codepoint) const;
   // Family name of face i as fontconfig reported it.
   const std::string& family(size_t i) const;
 
   Font(std::string name, std::vector<std::shared_ptr<FontFace>> faces);
+  // Where a face of the chain lies (fontconfig's answer).
+  struct Source {
+    std::string family, file;
+    int index = 0;
+  };
   ~Font();
   Font(const Font&) = delete;
   Font& operator=(const Font&) = delete;
@@ -42,8 +49,12 @@ class Font {
   uint64_t id() const { return id_; }
 
  private:
+  // A chain of which only the first face is open yet.
+  Font(std::string name, std::shared_ptr<FontFace> first, std::vector<Source> sources);
+
   std::string name_;
-  std::vector<std::shared_ptr<FontFace>> faces_;
+  std::vector<Source> sources_;  // empty when every face was given open
+  mutable std::vector<std::shared_ptr<FontFace>> faces_;
   uint64_t id_;
 };
 

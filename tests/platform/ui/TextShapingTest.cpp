@@ -30,6 +30,21 @@ class TextShapingTest : public ::testing::Test {
   pl::Text* label = nullptr;
 };
 
+// The chain opens a face only when a character first needs it: Latin text
+// leaves the large CJK collection closed.
+TEST(FontChainTest, OpensAFallbackFaceOnlyWhenACharacterNeedsIt) {
+  auto font = pl::Font::FromFamilies("lazy", {"Noto Sans", "Noto Sans CJK SC"});
+  ASSERT_NE(font, nullptr);
+  ASSERT_EQ(font->faceCount(), 2u);
+  EXPECT_EQ(font->family(1), "Noto Sans CJK SC");
+  EXPECT_TRUE(font->opened(0));
+  EXPECT_FALSE(font->opened(1));
+  EXPECT_EQ(font->FaceFor(U'A'), 0);
+  EXPECT_FALSE(font->opened(1));
+  EXPECT_EQ(font->FaceFor(U'\u6C34'), 1);  // water
+  EXPECT_TRUE(font->opened(1));
+}
+
 TEST_F(TextShapingTest, ArabicIsJoinedAndLaidOutRightToLeft) {
   // Kaf, teh, beh: one right-to-left run whose glyphs come in display
   // order (the first letter rightmost), with joining forms.

@@ -12,6 +12,7 @@
 #include "platform/render/Mesh.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/RenderSettings.h"
+#include "platform/render/SkyDome.h"
 #include "platform/render/SpriteBatch.h"
 #include "platform/render/Texture.h"
 #include "platform/render/gl/GlContextEpoch.h"
@@ -46,9 +47,10 @@ bool GlBackend::Init(bool es, std::string* error) {
   const GlProgram& w = world_;
   wu_ = {w.Uniform("uViewProj"), w.Uniform("uTexST"),        w.Uniform("uTexture"), w.Uniform("uColor"),
          w.Uniform("uLit"),      w.Uniform("uSunDirection"), w.Uniform("uSunColor"), w.Uniform("uAmbient"),
-         w.Uniform("uFog"),      w.Uniform("uFogColor"),     w.Uniform("uFogToBlack"), w.Uniform("uEye")};
-  su_ = {sky_.Uniform("uInvViewProj"), sky_.Uniform("uEye"),    sky_.Uniform("uTop"),      sky_.Uniform("uHorizon"),
-         sky_.Uniform("uBottom"),      sky_.Uniform("uFogSky"), sky_.Uniform("uPanorama"), sky_.Uniform("uPanoramaHeight")};
+         w.Uniform("uFog"),      w.Uniform("uFogColor"),     w.Uniform("uFogToBlack"), w.Uniform("uEye"),
+         w.Uniform("uTwoSided")};
+  su_ = {sky_.Uniform("uViewProj"), sky_.Uniform("uEye"),    sky_.Uniform("uTop"),     sky_.Uniform("uHorizon"),
+         sky_.Uniform("uBottom"),   sky_.Uniform("uFogSky"), sky_.Uniform("uPanorama")};
   pu_ = {particle_.Uniform("uViewProj"), particle_.Uniform("uTexture"),    particle_.Uniform("uColor"),
          particle_.Uniform("uFog"),      particle_.Uniform("uFogColor"),   particle_.Uniform("uFogToBlack"),
          particle_.Uniform("uEye")};
@@ -56,6 +58,14 @@ bool GlBackend::Init(bool es, std::string* error) {
   spriteTexture_ = sprite_.Uniform("uTexture");
 
   glGenVertexArrays(1, &emptyVao_);
+  glGenVertexArrays(1, &skyVao_);
+  glGenBuffers(1, &skyVbo_);
+  glBindVertexArray(skyVao_);
+  glBindBuffer(GL_ARRAY_BUFFER, skyVbo_);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(SkyDomeVertex), reinterpret_cast<void*>(0));
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(SkyDomeVertex), reinterpret_cast<void*>(12));
   glGenBuffers(1, &instanceVbo_);
 
   glGenVertexArrays(1, &particleVao_);
@@ -90,10 +100,10 @@ bool GlBackend::Init(bool es, std::string* error) {
 
 GlBackend::~GlBackend() {
   if (!GlContextEpoch::current()) return;
-  const GLuint vaos[] = {emptyVao_, particleVao_, spriteVao_};
-  const GLuint buffers[] = {instanceVbo_, particleVbo_, particleIbo_, spriteVbo_, spriteIbo_};
-  glDeleteVertexArrays(3, vaos);
-  glDeleteBuffers(5, buffers);
+  const GLuint vaos[] = {emptyVao_, particleVao_, spriteVao_, skyVao_};
+  const GLuint buffers[] = {instanceVbo_, particleVbo_, particleIbo_, spriteVbo_, spriteIbo_, skyVbo_};
+  glDeleteVertexArrays(4, vaos);
+  glDeleteBuffers(6, buffers);
   if (sceneFbo_) {
     glDeleteFramebuffers(1, &sceneFbo_);
     glDeleteTextures(1, &sceneColor_);
@@ -206,7 +216,15 @@ void GlBackend::DrawCamera(const CameraPass& pass, RenderStats& stats) {
   const Matrix4x4 viewProj = cam.projectionMatrix() * cam.glViewMatrix();
   switch (cam.clearFlags) {
     case CameraClearFlags::Sky:
-      glClear(GL_DEPTH_BUFFER_BIT);  // the sky fills the rest after the opaque pass
+      // The sky fills the rest after the opaque pass; in fog, what lies
+      // below the fog line is the fog's colour, cleared with the depth.
+      if (pass.settings->fog) {
+        const Color& f = pass.settings->fogColor;
+        glClearColor(f.r, f.g, f.b, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+      } else {
+        glClear(GL_DEPTH_BUFFER_BIT);
+      }
       break;
     case CameraClearFlags::SolidColor:
       glClearColor(cam.backgroundColor.r, cam.backgroundColor.g, cam.backgroundColor.b, 1);
@@ -241,25 +259,35 @@ void GlBackend::DrawCamera(const CameraPass& pass, RenderStats& stats) {
 
 void GlBackend::DrawSky(const CameraPass& pass, const Matrix4x4& viewProj, RenderStats& stats) {
   const RenderSettings& s = *pass.settings;
+  const float band = s.skyPanorama ? s.skyPanoramaHeight : 0.0f;
+  const float lowest = s.fog ? kSkyFogLine : -1.0f;
+  if (band != skyBuiltFor_ || lowest != skyBuiltFrom_) {
+    const std::vector<SkyDomeVertex> dome = BuildSkyDome(band, lowest);
+    glBindBuffer(GL_ARRAY_BUFFER, skyVbo_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(dome.size() * sizeof(SkyDomeVertex)), dome.data(),
+                 GL_STATIC_DRAW);
+    skyVertices_ = static_cast<GLsizei>(dome.size());
+    skyBuiltFor_ = band;
+    skyBuiltFrom_ = lowest;
+  }
   glUseProgram(sky_.id());
-  glUniformMatrix4fv(su_.invViewProj, 1, GL_FALSE, viewProj.inverse().data());
+  glUniformMatrix4fv(su_.viewProj, 1, GL_FALSE, viewProj.data());
   Uniform(su_.eye, pass.camera->transform().position());
   Uniform(su_.top, s.skyTopColor);
   Uniform(su_.horizon, s.skyHorizonColor);
   Uniform(su_.bottom, s.skyBottomColor);
   glUniform4f(su_.fogSky, s.fogColor.r, s.fogColor.g, s.fogColor.b, s.fog ? 1.0f : 0.0f);
   glUniform1i(su_.panorama, 0);
-  glUniform1f(su_.panoramaHeight, s.skyPanorama ? s.skyPanoramaHeight : 0.0f);
   BindTexture(s.skyPanorama.get());
   SetBlend(-1);
   SetCull(false);
   // Only where the opaque pass left the far plane.
   glEnable(GL_DEPTH_TEST);
   glDepthMask(GL_FALSE);
-  glBindVertexArray(emptyVao_);
-  glDrawArrays(GL_TRIANGLES, 0, 3);
+  glBindVertexArray(skyVao_);
+  glDrawArrays(GL_TRIANGLES, 0, skyVertices_);
   ++stats.drawCalls;
-  stats.triangles += 1;
+  stats.triangles += skyVertices_ / 3;
   glDepthMask(GL_TRUE);
 }
 
@@ -307,6 +335,7 @@ void GlBackend::UseMaterial(const Material& m) {
   glUniform4f(wu_.texST, m.mainTextureOffset.x, m.mainTextureOffset.y, m.mainTextureScale.x, m.mainTextureScale.y);
   glUniform1i(wu_.lit, m.shader == ShaderKind::Lit ? 1 : 0);
   glUniform1i(wu_.fogToBlack, m.blend == BlendMode::Additive ? 1 : 0);
+  glUniform1i(wu_.twoSided, m.doubleSided ? 1 : 0);
   if (!m.fog) glUniform4f(wu_.fog, 0, 0, 0, 0);
   else if (fogOn_) {
     const RenderSettings& s = RenderSettings::Current();

@@ -45,10 +45,10 @@ class GlBackend : public RenderBackend {
   void EnsureQuadIndices(GLuint ibo, size_t& capacityQuads, size_t quads);
 
   struct WorldUniforms {
-    GLint viewProj, texST, texture, color, lit, sunDirection, sunColor, ambient, fog, fogColor, fogToBlack, eye;
+    GLint viewProj, texST, texture, color, lit, sunDirection, sunColor, ambient, fog, fogColor, fogToBlack, eye, twoSided;
   };
   struct SkyUniforms {
-    GLint invViewProj, eye, top, horizon, bottom, fogSky, panorama, panoramaHeight;
+    GLint viewProj, eye, top, horizon, bottom, fogSky, panorama;
   };
   struct ParticleUniforms {
     GLint viewProj, texture, color, fog, fogColor, fogToBlack, eye;
@@ -61,6 +61,9 @@ class GlBackend : public RenderBackend {
   GLint spriteScreen_ = -1, spriteTexture_ = -1;
 
   GLuint emptyVao_ = 0;
+  GLuint skyVao_ = 0, skyVbo_ = 0;
+  GLsizei skyVertices_ = 0;
+  float skyBuiltFor_ = -1, skyBuiltFrom_ = -2;  // the panorama height and lowest ring the dome was built for
   GLuint instanceVbo_ = 0;
   size_t instanceCapacity_ = 0, instanceOffset_ = 0;  // bytes
   std::vector<float> instances_;

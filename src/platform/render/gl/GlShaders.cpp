@@ -14,13 +14,18 @@ namespace pl {
   "}\n"
 
 // Lighting and fog are worked out per vertex (the sun is a directional
-// light and the course is finely meshed), so a pixel costs one texture read
-// and a mix: what keeps a software rasteriser and a phone GPU fast.
+// light and the course is finely meshed) and folded into one colour to
+// multiply and one to add, so a pixel costs one texture read and a
+// multiply-add: what keeps a software rasteriser and a phone GPU fast.
 const char* const GlShaders::kWorldVertex =
     "uniform int uLit;\n"
+    "uniform int uTwoSided;\n"  // lit from the side that faces the eye
     "uniform vec3 uSunDirection;\n"  // towards the sun
     "uniform vec3 uSunColor;\n"
     "uniform vec3 uAmbient;\n"
+    "uniform vec4 uColor;\n"
+    "uniform vec3 uFogColor;\n"
+    "uniform int uFogToBlack;\n"
     "uniform vec3 uEye;\n" PL_FOG_GLSL R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -33,91 +38,82 @@ layout(location = 7) in vec4 aModel3;
 uniform mat4 uViewProj;
 uniform vec4 uTexST;  // offset xy, scale zw
 out vec2 vUV;
-out vec4 vColor;
-out vec3 vLightFront;  // light on the side the normal points to
-out vec3 vLightBack;   // and on the other side (double-sided surfaces)
-out float vFog;
+out vec4 vMul;  // texture times this
+out vec3 vAdd;  // plus this (the fog's share)
 void main() {
   mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
   vec4 world = model * vec4(aPosition, 1.0);
+  vec3 light = vec3(1.0);
   if (uLit == 1) {
     // For model = R * S (no shear) the inverse transpose is model * S^-2.
     mat3 m3 = mat3(model);
     vec3 s2 = vec3(dot(m3[0], m3[0]), dot(m3[1], m3[1]), dot(m3[2], m3[2]));
     vec3 n = normalize(m3 * (aNormal / max(s2, vec3(1e-8))));
-    float d = dot(n, uSunDirection);
-    vLightFront = uAmbient + uSunColor * max(d, 0.0);
-    vLightBack = uAmbient + uSunColor * max(-d, 0.0);
-  } else {
-    vLightFront = vec3(1.0);
-    vLightBack = vec3(1.0);
+    if (uTwoSided == 1 && dot(n, uEye - world.xyz) < 0.0) n = -n;
+    light = uAmbient + uSunColor * max(dot(n, uSunDirection), 0.0);
   }
-  vFog = FogFactor(length(world.xyz - uEye));
+  float fog = FogFactor(length(world.xyz - uEye));
+  vec4 c = uColor * aColor;
+  vMul = vec4(c.rgb * light * fog, c.a);
+  vAdd = uFogToBlack == 1 ? vec3(0.0) : uFogColor * (1.0 - fog);
   // Texture v runs up the picture; our pixel rows run down it.
   vec2 uv = aUV * uTexST.zw + uTexST.xy;
   vUV = vec2(uv.x, 1.0 - uv.y);
-  vColor = aColor;
   gl_Position = uViewProj * world;
 }
 )";
 
 const char* const GlShaders::kWorldFragment = R"(
 uniform sampler2D uTexture;
-uniform vec4 uColor;
-uniform vec3 uFogColor;
-uniform int uFogToBlack;
 in vec2 vUV;
-in vec4 vColor;
-in vec3 vLightFront;
-in vec3 vLightBack;
-in float vFog;
+in vec4 vMul;
+in vec3 vAdd;
 layout(location = 0) out vec4 outColor;
 void main() {
-  vec4 c = texture(uTexture, vUV) * uColor * vColor;
-  c.rgb *= gl_FrontFacing ? vLightFront : vLightBack;
-  c.rgb = uFogToBlack == 1 ? c.rgb * vFog : mix(uFogColor, c.rgb, vFog);
-  outColor = c;
+  vec4 t = texture(uTexture, vUV);
+  outColor = vec4(t.rgb * vMul.rgb + vAdd, t.a * vMul.a);
 }
 )";
 
+// The sky dome (SkyDome.h): the colour ramp, the horizon's fog and the
+// panorama's coordinates per vertex; a pixel reads the panorama once.
 const char* const GlShaders::kSkyVertex = R"(
-uniform mat4 uInvViewProj;
+uniform mat4 uViewProj;
 uniform vec3 uEye;
-out vec3 vDir;
-void main() {
-  vec2 p = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
-  // The triangle's corners on the far plane, in the world: interpolated
-  // across the screen they give each pixel's view direction exactly.
-  vec4 far = uInvViewProj * vec4(p, 1.0, 1.0);
-  vDir = far.xyz / far.w - uEye;
-  // On the far plane: drawn after the opaque pass, the depth test leaves it
-  // only the pixels nothing else covered.
-  gl_Position = vec4(p, 1.0, 1.0);
-}
-)";
-
-const char* const GlShaders::kSkyFragment = R"(
 uniform vec3 uTop;
 uniform vec3 uHorizon;
 uniform vec3 uBottom;
 uniform vec4 uFogSky;  // fog colour, on (0/1)
-uniform sampler2D uPanorama;
-uniform float uPanoramaHeight;  // 0 = none
-in vec3 vDir;
-layout(location = 0) out vec4 outColor;
+layout(location = 0) in vec3 aDir;
+layout(location = 1) in vec3 aPanorama;  // u, v, weight
+out vec2 vUV;
+out vec4 vSky;  // the ramp's colour, the panorama's weight
+out float vFog;
 void main() {
-  vec3 dir = normalize(vDir);
-  float e = dir.y;
+  float e = aDir.y;
   vec3 c = e >= 0.0 ? mix(uHorizon, uTop, pow(clamp(e, 0.0, 1.0), 0.6))
                     : mix(uHorizon, uBottom, clamp(-e * 4.0, 0.0, 1.0));
-  if (uPanoramaHeight > 0.0 && e >= 0.0 && e < uPanoramaHeight) {
-    float u = atan(dir.x, dir.z) / 6.2831853 + 0.5;
-    // Kept off the picture's edge rows so the band does not wrap onto its top.
-    vec4 p = texture(uPanorama, vec2(u, clamp(1.0 - e / uPanoramaHeight, 0.004, 0.996)));
-    c = mix(c, p.rgb, p.a);
-  }
-  if (uFogSky.w > 0.5) c = mix(c, uFogSky.rgb, 1.0 - smoothstep(-0.02, 0.12, e));
-  outColor = vec4(c, 1.0);
+  vSky = vec4(c, aPanorama.z);
+  vFog = uFogSky.w > 0.5 ? 1.0 - smoothstep(-0.02, 0.12, e) : 0.0;
+  vUV = aPanorama.xy;
+  // Round the eye, on the far plane: drawn after the opaque pass, the depth
+  // test leaves it only the pixels nothing else covered.
+  vec4 p = uViewProj * vec4(uEye + aDir * 10.0, 1.0);
+  gl_Position = p.xyww;
+}
+)";
+
+const char* const GlShaders::kSkyFragment = R"(
+uniform vec4 uFogSky;
+uniform sampler2D uPanorama;
+in vec2 vUV;
+in vec4 vSky;
+in float vFog;
+layout(location = 0) out vec4 outColor;
+void main() {
+  vec4 p = texture(uPanorama, vUV);
+  vec3 c = mix(vSky.rgb, p.rgb, p.a * vSky.a);
+  outColor = vec4(mix(c, uFogSky.rgb, vFog), 1.0);
 }
 )";
 
