@@ -33,7 +33,16 @@ void RideReplays::Configure(pl::ComponentData& d) {
 
 bool RideReplays::GhostOn() { return Runtime::Current().settings().GetString(kGhostOffKey, "0") == "0"; }
 
-GameControl* RideReplays::gc() const { return pl::FindObjectOfType<GameControl>(); }
+Boarder* RideReplays::Rider() {
+  // Each course has its own rider: looked up once, the handle empties with the scene.
+  if (!rider_) rider_ = pl::Ref<Boarder>(static_cast<Boarder*>(NamedComponents::Find("Boarder")));
+  return rider_.get();
+}
+
+GameControl* RideReplays::gc() const {
+  if (!gameControl_) gameControl_ = pl::Ref<GameControl>(pl::FindObjectOfType<GameControl>());
+  return gameControl_.get();
+}
 
 void RideReplays::Awake() {
   pl::DontDestroyOnLoad(&gameObject());
@@ -127,10 +136,15 @@ void RideReplays::BeginRide(const std::string& scene) {
 void RideReplays::UpdateResults() {
   GameControl* g = gc();
   if (!g) return;
-  results_["score"] = std::to_string(g->missionScore);
-  results_["pickups"] = std::to_string(g->missionPickups);
-  if (auto* rider = pl::FindObjectOfType<Boarder>()) results_["landings"] = std::to_string(rider->tally.cleanLandings);
-  results_["end"] = "status " + std::to_string(g->status) + (g->status == 2 ? " " + g->menu : "");
+  // Written out only when something changed: this runs every frame of a ride.
+  Boarder* rider = Rider();
+  const Shown now{g->missionScore, g->missionPickups, rider ? rider->tally.cleanLandings : -1, g->status, g->menu};
+  if (!results_.empty() && now == shown_) return;
+  shown_ = now;
+  results_["score"] = std::to_string(now.score);
+  results_["pickups"] = std::to_string(now.pickups);
+  if (rider) results_["landings"] = std::to_string(now.landings);
+  results_["end"] = "status " + std::to_string(now.status) + (now.status == 2 ? " " + now.menu : "");
 }
 
 void RideReplays::FinishRide() {
@@ -163,7 +177,8 @@ void RideReplays::FinishRide() {
 }
 
 void RideReplays::Update() {
-  if (!ghostLabel) return;
+  // The row shows only on the Settings screen; the setting is read there alone.
+  if (!ghostLabel || !ghostLabel->gameObject().activeInHierarchy()) return;
   const std::string text = TextFormat::Translate(GhostOn() ? "ghost_on" : "ghost_off");
   if (text != ghostLabel->text()) ghostLabel->setText(text);
 }
@@ -175,7 +190,7 @@ void RideReplays::LateUpdate() {
   if (rideStart_ < 0) rideStart_ = now;
   const float t = static_cast<float>(now - rideStart_);
   UpdateResults();
-  auto* rider = static_cast<Boarder*>(NamedComponents::Find("Boarder"));
+  Boarder* rider = Rider();
   GameControl* g = gc();
   if (rider && g && g->status == 1 && t >= nextSample_) {
     nextSample_ = t + RideTrack::kInterval;

@@ -36,6 +36,7 @@ class Text;
 
 namespace powderline {
 
+class Boarder;
 class GameControl;
 
 class RideReplays : public pl::Component, public pl::FrameFilter {
@@ -82,6 +83,9 @@ class RideReplays : public pl::Component, public pl::FrameFilter {
   void PlaceOrbitCamera();
 
   GameControl* gc() const;
+  mutable pl::Ref<GameControl> gameControl_;
+  Boarder* Rider();
+  pl::Ref<Boarder> rider_;
 
   // The ride in play.
   std::string scene_;
@@ -91,6 +95,11 @@ class RideReplays : public pl::Component, public pl::FrameFilter {
   float nextSample_ = 0;
   RideTrack track_;
   std::map<std::string, std::string> results_;
+  struct Shown {  // what results_ was last written from
+    int score = 0, pickups = 0, landings = 0, status = 0;
+    std::string menu;
+    bool operator==(const Shown&) const = default;
+  } shown_;
   pl::Ref<pl::GameObject> ghost_;
 
   // Watching.

@@ -5,6 +5,7 @@
 #include "game/TextFormat.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/SceneData.h"
+#include "localisation/Translator.h"
 #include "platform/ui/Text.h"
 #include "ui/HudText.h"
 #include "ui/ScreenRefs.h"
@@ -56,7 +57,12 @@ void HudScoreLines::Update() {
     std::string upper = TextFormat::ToUpper(text) + lit;
     if (upper != label->text()) label->setText(upper);
   }
-  if (pl::Text* label = captionText.get()) {
+  // The captions change only with what the target counts or the language.
+  pl::Text* captionLabel = captionText.get();
+  if (captionLabel && (target != captionTarget_ || Translator::language != captionLanguage_)) {
+    captionTarget_ = target;
+    captionLanguage_ = Translator::language;
+    pl::Text* label = captionLabel;
     std::string captions = ScreenRefs::Translate("best") + "\n" + ScreenRefs::Translate("score") + "\n" +
                            (target.empty() ? std::string() : ScreenRefs::Translate(target));
     captions = TextFormat::ToUpper(captions);

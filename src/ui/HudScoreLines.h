@@ -37,6 +37,7 @@ class HudScoreLines : public pl::Component {
   pl::Ref<GameControl> gameControl;
   bool missionComplete = false;
   pl::Ref<MissionControl> missionControl;
+  std::string captionTarget_ = "?", captionLanguage_;  // what the captions were last built for
 };
 
 }  // namespace powderline
