@@ -30,12 +30,15 @@
 namespace {
 
 // --benchmark: prints the ride's frame figures and adds them to the report.
-void PrintBenchmark(const std::string& scene, const pl::FrameStats::Summary& s, double peakMiB) {
+void PrintBenchmark(const std::string& scene, const pl::FrameStats::Summary& s, double peakMiB, const pl::CpuTime& cpu) {
   std::printf("Benchmark on %s: %lld frames in %.1f s\n", scene.c_str(), s.frames, s.seconds);
   std::printf("  mean %.1f fps, median %.2f ms (%.1f fps), 99th percentile %.2f ms\n", s.meanFps, s.medianMs,
               s.medianMs > 0 ? 1000.0 / s.medianMs : 0.0, s.p99Ms);
   std::printf("  1%% low %.1f fps, worst second %.0f fps, peak memory %.0f MiB\n", s.onePercentLowFps,
               s.worstSecondFps, peakMiB);
+  const double perFrame = s.frames > 0 ? 1000.0 / static_cast<double>(s.frames) : 0.0;
+  std::printf("  CPU per frame %.2f ms on the main thread, %.2f ms in all\n", cpu.thread * perFrame,
+              cpu.process * perFrame);
   std::fflush(stdout);
 }
 
@@ -68,20 +71,29 @@ int RunBenchmark(const pl::LaunchOptions& args, pl::Runtime& runtime) {
   pl::SdlWindow* window = runtime.Get<pl::SdlWindow>();
   pl::FrameStats headless;
   pl::FrameStats::Summary summary;
+  pl::CpuTime cpuStart, cpu;
   runtime.AddReportProvider("benchmark", &summary, [&](pl::ReportObject& out) {
     pl::FrameStats::Write(summary, out);
+    const double frames = std::max<double>(1.0, static_cast<double>(summary.frames));
+    out.Set("mainThreadCpuMsPerFrame", 1000.0 * cpu.thread / frames);
+    out.Set("cpuMsPerFrame", 1000.0 * cpu.process / frames);
     out.Set("scene", args.benchmarkScene);
     out.Set("peakMemoryMiB", pl::PeakMemoryMiB());
   });
   for (long long frame = 0; !runtime.quitRequested() && frame < BenchmarkRide::kWarmUpFrames + ride; ++frame) {
-    if (frame == BenchmarkRide::kWarmUpFrames && window) window->ResetFrameTimes();
+    if (frame == BenchmarkRide::kWarmUpFrames) {
+      if (window) window->ResetFrameTimes();
+      cpuStart = pl::CpuTimeNow();
+    }
     const auto start = std::chrono::steady_clock::now();
     runtime.RunFrame();
     if (frame >= BenchmarkRide::kWarmUpFrames)
       headless.Add(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
   }
   summary = (window ? window->frameTimes() : headless).Summarise();
-  PrintBenchmark(args.benchmarkScene, summary, pl::PeakMemoryMiB());
+  const pl::CpuTime end = pl::CpuTimeNow();
+  cpu = {end.thread - cpuStart.thread, end.process - cpuStart.process};
+  PrintBenchmark(args.benchmarkScene, summary, pl::PeakMemoryMiB(), cpu);
   runtime.Shutdown();
   const bool written = WriteReport(args, runtime);
   runtime.RemoveReportProviders(&summary);

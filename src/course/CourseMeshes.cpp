@@ -58,6 +58,7 @@ CourseMeshes::CourseMeshes(const CourseLayout& layout, const CourseShape& shape,
   int treeChunks = std::max(1, static_cast<int>(std::ceil((layout.zMax - layout.zMin) / kTreeChunkLength)) + 1);
   for (auto& band : trees_) band.resize(static_cast<size_t>(treeChunks));
   BuildGrid();
+  for (auto& level : terrain_) level.resize(static_cast<size_t>(rows_ / kTerrainRowsPerChunk + 1));
   BuildTerrainPieces();
   BuildRamps();
   BuildGrinds();
@@ -190,40 +191,99 @@ void CourseMeshes::BuildGrid() {
 void CourseMeshes::BuildTerrainPieces() {
   const size_t cols = xs_.size();
   auto H = [&](int j, size_t i) { return heights_[static_cast<size_t>(j) * cols + i]; };
-  int rowsPerChunk = std::max(1, static_cast<int>(std::round(kChunkLength / dz_)));
+  // Every grid vertex's shaded colour, worked out once for all the levels.
+  std::vector<Vector3> normals(heights_.size());
+  std::vector<Color> colours(heights_.size());
+  for (int j = 0; j < rows_; ++j) {
+    int jn = std::max(0, j - 1), jp = std::min(rows_ - 1, j + 1);
+    for (size_t i = 0; i < cols; ++i) {
+      size_t in = i > 0 ? i - 1 : i, ip = i + 1 < cols ? i + 1 : i;
+      float dhdx = (H(j, ip) - H(j, in)) / (xs_[ip] - xs_[in]);
+      float dhdz = (H(jp, i) - H(jn, i)) / (static_cast<float>(jp - jn) * dz_);
+      Vector3 n = Vector3{-dhdx, 1, -dhdz}.normalized();
+      // Hollows and the forest floor take the shade colour; crests stay
+      // bright. The curvature is measured against the mean slope.
+      float around = 0.25f * (H(j, in) + H(j, ip) + H(jn, i) + H(jp, i));
+      float hollow = pl::Mathf::Clamp01((around - H(j, i)) * 6.0f);
+      float ax = std::abs(xs_[i]) - shape_.halfWidth();
+      float wallFoot = ax > -2 && ax < 14 ? 0.25f * (1 - std::abs(ax - 6) / 8) : 0;
+      size_t at = static_cast<size_t>(j) * cols + i;
+      float k = pl::Mathf::Clamp01(hollow * 0.5f + wallFoot + shade_[at]);
+      Color albedo = Color::Lerp(theme_.snow, theme_.snowShade, k);
+      Vector3 p{xs_[i], H(j, i), z0_ + static_cast<float>(j) * dz_};
+      normals[at] = n;
+      colours[at] = albedo * light_.At(n, 1.0f - 0.85f * shadow_[at], LampPool(p));
+    }
+  }
+  // The columns each level keeps: every step-th, and the last.
+  std::array<std::vector<size_t>, kTerrainLevels> keep;
+  for (int level = 0; level < kTerrainLevels; ++level) {
+    const size_t step = static_cast<size_t>(1) << level;
+    for (size_t i = 0; i < cols; i += step) keep[level].push_back(i);
+    if (keep[level].back() != cols - 1) keep[level].push_back(cols - 1);
+  }
+  // How far the finest edge of a row strays from the coarsest one at each
+  // column: the skirts hang that far, so no chunk's edge ever shows a gap
+  // where it meets a neighbour drawn at another level.
+  auto straying = [&](int j) {
+    std::vector<float> d(cols, 0.0f);
+    const std::vector<size_t>& coarse = keep[kTerrainLevels - 1];
+    for (size_t c = 0; c + 1 < coarse.size(); ++c) {
+      size_t a = coarse[c], b = coarse[c + 1];
+      float worst = 0;
+      for (size_t i = a; i <= b; ++i) {
+        float t = (xs_[i] - xs_[a]) / std::max(1e-4f, xs_[b] - xs_[a]);
+        worst = std::max(worst, std::abs(H(j, i) - (H(j, a) + (H(j, b) - H(j, a)) * t)));
+      }
+      for (size_t i = a; i <= b; ++i) d[i] = std::max(d[i], worst);
+    }
+    return d;
+  };
+
+  const int rowsPerChunk = kTerrainRowsPerChunk;
   for (int j0 = 0; j0 + 1 < rows_; j0 += rowsPerChunk) {
     int j1 = std::min(rows_ - 1, j0 + rowsPerChunk);
-    float zMid = z0_ + (static_cast<float>(j0) + 0.5f) * dz_;
-    MeshData& m = Out(Snow, zMid);
-    auto base = static_cast<uint32_t>(m.vertices.size());
-    for (int j = j0; j <= j1; ++j) {
-      float z = z0_ + static_cast<float>(j) * dz_;
-      int jn = std::max(0, j - 1), jp = std::min(rows_ - 1, j + 1);
-      for (size_t i = 0; i < cols; ++i) {
-        size_t in = i > 0 ? i - 1 : i, ip = i + 1 < cols ? i + 1 : i;
-        float dhdx = (H(j, ip) - H(j, in)) / (xs_[ip] - xs_[in]);
-        float dhdz = (H(jp, i) - H(jn, i)) / (static_cast<float>(jp - jn) * dz_);
-        Vector3 n = Vector3{-dhdx, 1, -dhdz}.normalized();
-        // Hollows and the forest floor take the shade colour; crests stay
-        // bright. The curvature is measured against the mean slope.
-        float around = 0.25f * (H(j, in) + H(j, ip) + H(jn, i) + H(jp, i));
-        float hollow = pl::Mathf::Clamp01((around - H(j, i)) * 6.0f);
-        float ax = std::abs(xs_[i]) - shape_.halfWidth();
-        float wallFoot = ax > -2 && ax < 14 ? 0.25f * (1 - std::abs(ax - 6) / 8) : 0;
-        size_t at = static_cast<size_t>(j) * cols + i;
-        float k = pl::Mathf::Clamp01(hollow * 0.5f + wallFoot + shade_[at]);
-        Color albedo = Color::Lerp(theme_.snow, theme_.snowShade, k);
-        Vector3 p{xs_[i], H(j, i), z};
-        Color lit = light_.At(n, 1.0f - 0.85f * shadow_[at], LampPool(p));
-        AddVertex(m, p, n, {xs_[i] * kUvPerUnit, z * kUvPerUnit}, albedo * lit);
+    const std::vector<float> dropFirst = straying(j0), dropLast = straying(j1);
+    for (int level = 0; level < kTerrainLevels; ++level) {
+      const int step = 1 << level;
+      std::vector<int> rows;
+      for (int j = j0; j < j1; j += step) rows.push_back(j);
+      rows.push_back(j1);
+      const std::vector<size_t>& columns = keep[level];
+      MeshData& m = terrain_[level][static_cast<size_t>(j0 / rowsPerChunk)];
+      const auto stride = static_cast<uint32_t>(columns.size());
+      auto base = static_cast<uint32_t>(m.vertices.size());
+      for (int j : rows) {
+        float z = z0_ + static_cast<float>(j) * dz_;
+        for (size_t i : columns) {
+          size_t at = static_cast<size_t>(j) * cols + i;
+          AddVertex(m, {xs_[i], H(j, i), z}, normals[at], {xs_[i] * kUvPerUnit, z * kUvPerUnit}, colours[at]);
+        }
+      }
+      for (uint32_t r = 0; r + 1 < rows.size(); ++r)
+        for (uint32_t c = 0; c + 1 < stride; ++c) {
+          uint32_t a = base + r * stride + c;
+          AddQuad(m, a, a + 1, a + stride, a + stride + 1);
+        }
+      // The skirts: a strip down from the chunk's first and last rows, faced
+      // both ways (they are seen from either side of the seam).
+      for (int edge = 0; edge < 2; ++edge) {
+        const int j = edge == 0 ? j0 : j1;
+        const std::vector<float>& drop = edge == 0 ? dropFirst : dropLast;
+        const uint32_t top = base + (edge == 0 ? 0 : static_cast<uint32_t>(rows.size() - 1) * stride);
+        const auto low = static_cast<uint32_t>(m.vertices.size());
+        float z = z0_ + static_cast<float>(j) * dz_;
+        for (size_t i : columns) {
+          size_t at = static_cast<size_t>(j) * cols + i;
+          AddVertex(m, {xs_[i], H(j, i) - drop[i] - 0.25f, z}, normals[at], {xs_[i] * kUvPerUnit, z * kUvPerUnit},
+                    colours[at]);
+        }
+        for (uint32_t c = 0; c + 1 < stride; ++c) {
+          AddQuad(m, top + c, top + c + 1, low + c, low + c + 1);
+          AddQuad(m, top + c + 1, top + c, low + c + 1, low + c);
+        }
       }
     }
-    for (int j = 0; j < j1 - j0; ++j)
-      for (size_t i = 0; i + 1 < cols; ++i) {
-        uint32_t a = base + static_cast<uint32_t>(static_cast<size_t>(j) * cols + i);
-        uint32_t c = a + static_cast<uint32_t>(cols);
-        AddQuad(m, a, a + 1, c, c + 1);
-      }
   }
 }
 
@@ -312,6 +372,13 @@ std::vector<CourseMeshes::Piece> CourseMeshes::TakePieces() {
     chunks.clear();
   };
   take(chunks_, 0, 0);
+  for (int level = 0; level < kTerrainLevels; ++level) {
+    const float from = level == 0 ? 0 : kTerrainBands[level - 1], until = level + 1 < kTerrainLevels ? kTerrainBands[level] : 0;
+    for (size_t c = 0; c < terrain_[level].size(); ++c)
+      if (!terrain_[level][c].indices.empty())
+        out.push_back({Snow, static_cast<int>(c), std::move(terrain_[level][c]), from, until});
+    terrain_[level].clear();
+  }
   take(trees_[NearTrees], 0, kTreeDetailUntil);
   take(trees_[MidTrees], kTreeDetailUntil, kTreeFarFrom);
   take(trees_[FarTrees], kTreeFarFrom, 0);

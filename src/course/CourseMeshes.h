@@ -52,7 +52,15 @@ class CourseMeshes {
     float drawFrom = 0, drawUntil = 0;
   };
 
-  static constexpr float kChunkLength = 128;  // world units of z per drawn chunk
+  static constexpr float kChunkLength = 128;  // world units of z per drawn chunk of ramps and props
+  // The snow is drawn in shorter chunks at three levels of detail: every
+  // grid vertex near the camera, every second row and column from
+  // kTerrainBands[0], every fourth from kTerrainBands[1] (distances to the
+  // chunk's centre, metres). Each chunk hangs skirts from its end rows so
+  // neighbours at different levels meet without a gap.
+  static constexpr int kTerrainLevels = 3;
+  static constexpr int kTerrainRowsPerChunk = 16;  // a multiple of 1 << (kTerrainLevels - 1)
+  static constexpr float kTerrainBands[kTerrainLevels - 1] = {70, 170};
   static constexpr float kTreeChunkLength = 32;  // z per chunk of trees beside the course
   static constexpr float kTreeDetailUntil = 70;  // full trees nearer than this, light ones beyond
   static constexpr float kTreeFarFrom = 160;     // and one tier from here (a tree some 40 pixels tall)
@@ -106,6 +114,7 @@ class CourseMeshes {
   std::vector<pl::MeshData> ramps_;
   std::vector<std::array<pl::MeshData, SurfaceCount>> chunks_;
   std::array<std::vector<std::array<pl::MeshData, SurfaceCount>>, TreeBandCount> trees_;
+  std::array<std::vector<pl::MeshData>, kTerrainLevels> terrain_;
 };
 
 }  // namespace powderline

@@ -27,6 +27,19 @@ CourseSettings WithProfile(const std::string& profile) {
   return s;
 }
 
+// An alpine course of one ground profile, built as the generator builds it.
+struct AlpineCourse {
+  explicit AlpineCourse(const std::string& profile)
+      : settings(WithProfile(profile)),
+        shape(settings),
+        theme(powderline::CourseTheme::Named("alpine")),
+        layout(CourseLayout::Build(settings, shape, theme)) {}
+  CourseSettings settings;
+  CourseShape shape;
+  powderline::CourseTheme theme;
+  CourseLayout layout;
+};
+
 struct ProfileCase {
   const char* profile;
   float farDrop;  // sign of the ground 50 units beyond the bank, against the bank's top: +1 rises, -1 falls
@@ -101,10 +114,10 @@ TEST(CourseLightTest, TheSunSideOfABankIsBrighterThanItsShadeSide) {
 // and each costs fewer triangles than the one before.
 TEST(CourseTreeBandsTest, FullTreesNearAndLighterTreesOfTheSameHeightFar) {
   using M = powderline::CourseMeshes;
-  CourseSettings s = WithProfile("valley");
-  CourseShape shape(s);
-  const auto theme = powderline::CourseTheme::Named("alpine");
-  CourseLayout layout = CourseLayout::Build(s, shape, theme);
+  const AlpineCourse course("valley");
+  const CourseShape& shape = course.shape;
+  const auto& theme = course.theme;
+  const CourseLayout& layout = course.layout;
   powderline::CourseLight dim;
   dim.sun = dim.sun * 0.5f;
   dim.sky = dim.sky * 0.5f;
@@ -144,6 +157,67 @@ TEST(CourseTreeBandsTest, FullTreesNearAndLighterTreesOfTheSameHeightFar) {
   }
   EXPECT_LT(triangles[1] * 10, triangles[0] * 6);
   EXPECT_LT(triangles[2] * 10, triangles[1] * 8);
+}
+
+// The snow is drawn at three levels of detail, chunk by chunk: the levels
+// meet without a gap in distance, each costs a fraction of the one before,
+// and where two chunks of different levels meet, each one's skirt reaches
+// below the other's edge, so no seam ever opens onto the sky.
+TEST(CourseTerrainLevelsTest, CoarserFarAndSeamsClosedBetweenLevels) {
+  using M = powderline::CourseMeshes;
+  const AlpineCourse course("bowl");
+  std::map<int, pl::MeshData> levels[M::kTerrainLevels];
+  for (M::Piece& p : M(course.layout, course.shape, course.theme).TakePieces()) {
+    if (p.surface != M::Snow || (p.drawFrom == 0 && p.drawUntil == 0)) continue;
+    int level = -1;
+    for (int l = 0; l < M::kTerrainLevels; ++l) {
+      const float from = l == 0 ? 0 : M::kTerrainBands[l - 1], until = l + 1 < M::kTerrainLevels ? M::kTerrainBands[l] : 0;
+      if (p.drawFrom == from && p.drawUntil == until) level = l;
+    }
+    ASSERT_GE(level, 0) << "a band from " << p.drawFrom << " until " << p.drawUntil;
+    levels[level][p.chunk] = std::move(p.mesh);
+  }
+  ASSERT_GT(levels[0].size(), 4u);
+  // Per chunk edge (its lowest or highest z): the edge's height and the
+  // skirt's foot at each x, from the vertices on that edge.
+  struct Edge {
+    std::map<float, float> top, foot;
+    float At(const std::map<float, float>& line, float x) const {
+      auto hi = line.lower_bound(x);
+      if (hi == line.end()) return std::prev(hi)->second;
+      if (hi == line.begin() || hi->first == x) return hi->second;
+      auto lo = std::prev(hi);
+      return lo->second + (hi->second - lo->second) * (x - lo->first) / (hi->first - lo->first);
+    }
+  };
+  auto edge = [](const pl::MeshData& m, bool first) {
+    float z = first ? 1e9f : -1e9f;
+    for (const auto& v : m.vertices) z = first ? std::min(z, v.z) : std::max(z, v.z);
+    Edge e;
+    for (const auto& v : m.vertices) {
+      if (std::abs(v.z - z) > 1e-3f) continue;
+      auto t = e.top.emplace(v.x, v.y).first;
+      auto f = e.foot.emplace(v.x, v.y).first;
+      t->second = std::max(t->second, v.y);
+      f->second = std::min(f->second, v.y);
+    }
+    return e;
+  };
+  size_t triangles[M::kTerrainLevels] = {};
+  for (int l = 0; l < M::kTerrainLevels; ++l) {
+    ASSERT_EQ(levels[l].size(), levels[0].size()) << "level " << l;
+    for (const auto& [chunk, mesh] : levels[l]) triangles[l] += mesh.indices.size() / 3;
+  }
+  for (int l = 1; l < M::kTerrainLevels; ++l) EXPECT_LT(triangles[l] * 10, triangles[l - 1] * 4) << "level " << l;
+  for (const auto& [chunk, fineMesh] : levels[0])
+    for (bool first : {true, false})
+      for (int l = 1; l < M::kTerrainLevels; ++l) {
+        const Edge fine = edge(fineMesh, first), coarse = edge(levels[l][chunk], first);
+        for (const auto& [x, y] : fine.top) {
+          EXPECT_LE(coarse.At(coarse.foot, x), y + 1e-3f) << "chunk " << chunk << " level " << l << " x " << x;
+          EXPECT_LE(fine.At(fine.foot, x), coarse.At(coarse.top, x) + 1e-3f) << "chunk " << chunk << " x " << x;
+        }
+      }
 }
 
 std::string CourseScene(const std::string& extra) {

@@ -45,8 +45,8 @@ std::vector<CommandOption> BuildTable() {
       {"--frames", "N", "no limit", "Stop after N frames (1 or more)",
        [](O& o, S v) { return ReadNumber<long long>(v, 1, 1LL << 40, &o.frames); }},
       {"--benchmark", "[SCENE]", "off; SCENE mission01",
-       "Ride a scripted minute of SCENE uncapped in a window and print frames, mean fps, median, 1% low, worst second "
-       "and peak memory",
+       "Ride a scripted minute of SCENE uncapped in a window and print frames, mean fps, median, 1% low, worst second, "
+       "peak memory and CPU per frame",
        [](O& o, S v) {
          o.benchmark = true;
          if (!v.empty()) o.benchmarkScene = v;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 
 #include "platform/core/Report.h"
 
@@ -58,6 +59,14 @@ void FrameStats::Write(const Summary& s, ReportObject& out) {
   out.Set("p99Ms", s.p99Ms);
   out.Set("onePercentLowFps", s.onePercentLowFps);
   out.Set("worstSecondFps", s.worstSecondFps);
+}
+
+CpuTime CpuTimeNow() {
+  auto seconds = [](clockid_t id) {
+    timespec t{};
+    return clock_gettime(id, &t) == 0 ? static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec) : 0.0;
+  };
+  return {seconds(CLOCK_THREAD_CPUTIME_ID), seconds(CLOCK_PROCESS_CPUTIME_ID)};
 }
 
 double PeakMemoryMiB() {

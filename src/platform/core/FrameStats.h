@@ -37,4 +37,12 @@ class FrameStats {
 // The process's peak resident memory so far, in MiB (0 where unknown).
 double PeakMemoryMiB();
 
+// CPU time spent so far, in seconds: by the calling thread, and by the
+// whole process (every thread, the renderer's included).
+struct CpuTime {
+  double thread = 0;
+  double process = 0;
+};
+CpuTime CpuTimeNow();
+
 }  // namespace pl
