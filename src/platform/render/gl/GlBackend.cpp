@@ -39,16 +39,19 @@ std::unique_ptr<GlBackend> GlBackend::Create(bool es, std::string* error) {
 }
 
 bool GlBackend::Init(bool es, std::string* error) {
-  if (!world_.Build(GlShaders::kWorldVertex, GlShaders::kWorldFragment, es, error) ||
+  if (!world_[kTextured].Build(GlShaders::kWorldVertex, GlShaders::kWorldFragment, es, error) ||
+      !world_[kPainted].Build(GlShaders::kWorldVertex, GlShaders::kPaintedFragment, es, error) ||
       !sky_.Build(GlShaders::kSkyVertex, GlShaders::kSkyFragment, es, error) ||
       !particle_.Build(GlShaders::kParticleVertex, GlShaders::kParticleFragment, es, error) ||
       !sprite_.Build(GlShaders::kSpriteVertex, GlShaders::kSpriteFragment, es, error))
     return false;
-  const GlProgram& w = world_;
-  wu_ = {w.Uniform("uViewProj"), w.Uniform("uTexST"),        w.Uniform("uTexture"), w.Uniform("uColor"),
-         w.Uniform("uLit"),      w.Uniform("uSunDirection"), w.Uniform("uSunColor"), w.Uniform("uAmbient"),
-         w.Uniform("uFog"),      w.Uniform("uFogColor"),     w.Uniform("uFogToBlack"), w.Uniform("uEye"),
-         w.Uniform("uTwoSided")};
+  for (int k = 0; k < kWorldPrograms; ++k) {
+    const GlProgram& w = world_[k];
+    wu_[k] = {w.Uniform("uViewProj"), w.Uniform("uTexST"),        w.Uniform("uTexture"),  w.Uniform("uColor"),
+              w.Uniform("uLit"),      w.Uniform("uSunDirection"), w.Uniform("uSunColor"), w.Uniform("uAmbient"),
+              w.Uniform("uFog"),      w.Uniform("uFogColor"),     w.Uniform("uFogToBlack"), w.Uniform("uEye"),
+              w.Uniform("uTwoSided")};
+  }
   su_ = {sky_.Uniform("uViewProj"), sky_.Uniform("uEye"),    sky_.Uniform("uTop"),     sky_.Uniform("uHorizon"),
          sky_.Uniform("uBottom"),   sky_.Uniform("uFogSky"), sky_.Uniform("uPanorama")};
   pu_ = {particle_.Uniform("uViewProj"), particle_.Uniform("uTexture"),    particle_.Uniform("uColor"),
@@ -239,14 +242,17 @@ void GlBackend::DrawCamera(const CameraPass& pass, RenderStats& stats) {
   glDisable(GL_SCISSOR_TEST);
   glEnable(GL_DEPTH_TEST);
 
-  glUseProgram(world_.id());
-  SetWorldUniforms(pass, viewProj);
+  for (int k = 0; k < kWorldPrograms; ++k) {
+    glUseProgram(world_[k].id());
+    SetWorldUniforms(pass, viewProj, wu_[k]);
+  }
+  program_ = kWorldPrograms - 1;
   currentMaterial_ = nullptr;
   glDepthMask(GL_TRUE);
   DrawItems(*pass.opaque, false, stats);
   if (cam.clearFlags == CameraClearFlags::Sky) {
     DrawSky(pass, viewProj, stats);
-    glUseProgram(world_.id());
+    program_ = -1;
     currentMaterial_ = nullptr;
   }
   glDepthMask(GL_FALSE);
@@ -309,37 +315,45 @@ void GlBackend::ClearScreen() {
   cleared_ = true;
 }
 
-void GlBackend::SetWorldUniforms(const CameraPass& pass, const Matrix4x4& viewProj) {
+void GlBackend::SetWorldUniforms(const CameraPass& pass, const Matrix4x4& viewProj, const WorldUniforms& wu) {
   const RenderSettings& s = *pass.settings;
-  glUniformMatrix4fv(wu_.viewProj, 1, GL_FALSE, viewProj.data());
-  glUniform1i(wu_.texture, 0);
-  Uniform(wu_.eye, pass.camera->transform().position());
+  glUniformMatrix4fv(wu.viewProj, 1, GL_FALSE, viewProj.data());
+  glUniform1i(wu.texture, 0);
+  Uniform(wu.eye, pass.camera->transform().position());
   if (pass.sun) {
-    Uniform(wu_.sunDirection, -pass.sun->direction().normalized());
-    Uniform(wu_.sunColor, pass.sun->color * pass.sun->intensity);
+    Uniform(wu.sunDirection, -pass.sun->direction().normalized());
+    Uniform(wu.sunColor, pass.sun->color * pass.sun->intensity);
   } else {
-    glUniform3f(wu_.sunDirection, 0, 1, 0);
-    glUniform3f(wu_.sunColor, 0, 0, 0);
+    glUniform3f(wu.sunDirection, 0, 1, 0);
+    glUniform3f(wu.sunColor, 0, 0, 0);
   }
-  Uniform(wu_.ambient, s.ambientLight);
-  Uniform(wu_.fogColor, s.fogColor);
+  Uniform(wu.ambient, s.ambientLight);
+  Uniform(wu.fogColor, s.fogColor);
   fogOn_ = s.fog;
   const float mode = s.fog ? 1.0f + static_cast<float>(s.fogMode) : 0.0f;
-  glUniform4f(wu_.fog, mode, s.fogDensity, s.fogStartDistance, s.fogEndDistance);
+  glUniform4f(wu.fog, mode, s.fogDensity, s.fogStartDistance, s.fogEndDistance);
 }
 
 void GlBackend::UseMaterial(const Material& m) {
+  // A material with no picture is drawn by the program that reads none.
+  const int program = m.mainTexture ? kTextured : kPainted;
+  if (program != program_) {
+    glUseProgram(world_[program].id());
+    program_ = program;
+    currentMaterial_ = nullptr;
+  }
   if (currentMaterial_ == &m) return;
   currentMaterial_ = &m;
-  glUniform4f(wu_.color, m.color.r, m.color.g, m.color.b, m.color.a);
-  glUniform4f(wu_.texST, m.mainTextureOffset.x, m.mainTextureOffset.y, m.mainTextureScale.x, m.mainTextureScale.y);
-  glUniform1i(wu_.lit, m.shader == ShaderKind::Lit ? 1 : 0);
-  glUniform1i(wu_.fogToBlack, m.blend == BlendMode::Additive ? 1 : 0);
-  glUniform1i(wu_.twoSided, m.doubleSided ? 1 : 0);
-  if (!m.fog) glUniform4f(wu_.fog, 0, 0, 0, 0);
+  const WorldUniforms& wu = wu_[program];
+  glUniform4f(wu.color, m.color.r, m.color.g, m.color.b, m.color.a);
+  glUniform4f(wu.texST, m.mainTextureOffset.x, m.mainTextureOffset.y, m.mainTextureScale.x, m.mainTextureScale.y);
+  glUniform1i(wu.lit, m.shader == ShaderKind::Lit ? 1 : 0);
+  glUniform1i(wu.fogToBlack, m.blend == BlendMode::Additive ? 1 : 0);
+  glUniform1i(wu.twoSided, m.doubleSided ? 1 : 0);
+  if (!m.fog) glUniform4f(wu.fog, 0, 0, 0, 0);
   else if (fogOn_) {
     const RenderSettings& s = RenderSettings::Current();
-    glUniform4f(wu_.fog, 1.0f + static_cast<float>(s.fogMode), s.fogDensity, s.fogStartDistance, s.fogEndDistance);
+    glUniform4f(wu.fog, 1.0f + static_cast<float>(s.fogMode), s.fogDensity, s.fogStartDistance, s.fogEndDistance);
   }
   BindTexture(m.mainTexture.get());
   SetBlend(static_cast<int>(m.blend));

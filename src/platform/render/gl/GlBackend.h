@@ -35,7 +35,8 @@ class GlBackend : public RenderBackend {
   bool Init(bool es, std::string* error);
   void DrawSky(const CameraPass& pass, const Matrix4x4& viewProj, RenderStats& stats);
   void ClearScreen();
-  void SetWorldUniforms(const CameraPass& pass, const Matrix4x4& viewProj);
+  struct WorldUniforms;
+  void SetWorldUniforms(const CameraPass& pass, const Matrix4x4& viewProj, const WorldUniforms& wu);
   void DrawItems(const std::vector<DrawItem>& items, bool transparent, RenderStats& stats);
   void DrawParticles(const CameraPass& pass, const Matrix4x4& viewProj, RenderStats& stats);
   void UseMaterial(const Material& m);
@@ -54,8 +55,12 @@ class GlBackend : public RenderBackend {
     GLint viewProj, texture, color, fog, fogColor, fogToBlack, eye;
   };
 
-  GlProgram world_, sky_, particle_, sprite_;
-  WorldUniforms wu_{};
+  // The world's two programs: materials with a picture, and painted ones
+  // (vertex and material colour only), which skip the texture read.
+  enum { kTextured, kPainted, kWorldPrograms };
+  GlProgram world_[kWorldPrograms], sky_, particle_, sprite_;
+  WorldUniforms wu_[kWorldPrograms]{};
+  int program_ = -1;  // the world program in use, -1 = another
   SkyUniforms su_{};
   ParticleUniforms pu_{};
   GLint spriteScreen_ = -1, spriteTexture_ = -1;

@@ -75,6 +75,15 @@ void main() {
 }
 )";
 
+const char* const GlShaders::kPaintedFragment = R"(
+in vec4 vMul;
+in vec3 vAdd;
+layout(location = 0) out vec4 outColor;
+void main() {
+  outColor = vec4(vMul.rgb + vAdd, vMul.a);
+}
+)";
+
 // The sky dome (SkyDome.h): the colour ramp, the horizon's fog and the
 // panorama's coordinates per vertex; a pixel reads the panorama once.
 const char* const GlShaders::kSkyVertex = R"(

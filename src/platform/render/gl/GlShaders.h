@@ -7,6 +7,8 @@ struct GlShaders {
   // Meshes: instanced model matrices (attributes 4..7), one sun, ambient, fog.
   static const char* const kWorldVertex;
   static const char* const kWorldFragment;
+  // The same for materials with no picture: no texture read.
+  static const char* const kPaintedFragment;
   // The sky gradient and its panorama band, on a full-screen triangle.
   static const char* const kSkyVertex;
   static const char* const kSkyFragment;
