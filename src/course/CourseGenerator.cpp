@@ -22,6 +22,27 @@
 
 namespace powderline {
 
+namespace {
+
+// The mean colour of a picture's pixels (white for none). A copy decoded
+// for it is let go again.
+pl::Color MeanColour(const pl::Texture* t) {
+  if (!t || t->bytesPerPixel() != 4) return pl::Color::white();
+  const bool hadCopy = t->hasPixelCopy();
+  const std::vector<uint8_t>& px = t->pixels();
+  double sum[3] = {0, 0, 0};
+  const size_t n = px.size() / 4;
+  for (size_t i = 0; i < n; ++i)
+    for (int c = 0; c < 3; ++c) sum[c] += px[i * 4 + static_cast<size_t>(c)];
+  pl::Color mean = pl::Color::white();
+  if (n > 0) mean = {static_cast<float>(sum[0] / (255.0 * static_cast<double>(n))), static_cast<float>(sum[1] / (255.0 * static_cast<double>(n))),
+                     static_cast<float>(sum[2] / (255.0 * static_cast<double>(n))), 1};
+  if (!hadCopy) t->Uploaded();
+  return mean;
+}
+
+}  // namespace
+
 using pl::Vector3;
 
 namespace {
@@ -203,13 +224,19 @@ void CourseGenerator::MakeVisuals(CourseMeshes& meshes) {
   make(CourseMeshes::Cloth, nullptr, pl::ShaderKind::Unlit)->doubleSided = true;
   make(CourseMeshes::Glow, nullptr, pl::ShaderKind::Unlit);
 
+  // Far off, the snow's picture has blurred to its mean colour: the coarser
+  // levels are painted that colour and skip the texture read.
+  auto farSnow = pl::Material::Create(MeanColour(materials[CourseMeshes::Snow]->mainTexture.get()), pl::ShaderKind::Unlit);
+  farSnow->name = "course_snow_far";
+
   size_t triangles[CourseMeshes::SurfaceCount] = {};
   for (CourseMeshes::Piece& piece : meshes.TakePieces()) {
     triangles[piece.surface] += piece.mesh.indices.size() / 3;
     pl::GameObject* g = Make("CourseMesh", piece.surface == CourseMeshes::Snow ? kFarLayer : kSceneryLayer);
     g->AddComponent<pl::MeshFilter>()->setMesh(std::make_shared<pl::Mesh>(std::move(piece.mesh)));
     auto* r = g->AddComponent<pl::MeshRenderer>();
-    r->setMaterial(materials[piece.surface]);
+    const bool far = piece.surface == CourseMeshes::Snow && piece.drawFrom >= CourseMeshes::kTerrainBands[0];
+    r->setMaterial(far ? farSnow : materials[piece.surface]);
     r->drawFrom = piece.drawFrom;
     r->drawUntil = piece.drawUntil;
     ++drawn_;
