@@ -220,6 +220,21 @@ TEST(CourseTerrainLevelsTest, CoarserFarAndSeamsClosedBetweenLevels) {
       }
 }
 
+// What is drawn holds no triangle without area (a cone's apex, a sphere's
+// poles): each would cost the renderer and show nothing.
+TEST(CourseMeshesTest, NoTriangleWithoutArea) {
+  using M = powderline::CourseMeshes;
+  const AlpineCourse course("valley");
+  size_t triangles = 0;
+  for (const M::Piece& p : M(course.layout, course.shape, course.theme).TakePieces())
+    for (size_t t = 0; t + 2 < p.mesh.indices.size(); t += 3, ++triangles) {
+      const pl::Vector3& a = p.mesh.vertices[p.mesh.indices[t]];
+      const pl::Vector3 ab = p.mesh.vertices[p.mesh.indices[t + 1]] - a, ac = p.mesh.vertices[p.mesh.indices[t + 2]] - a;
+      ASSERT_GT(pl::Vector3::Cross(ab, ac).sqrMagnitude(), 0.0f) << "surface " << p.surface << " chunk " << p.chunk;
+    }
+  EXPECT_GT(triangles, 1000u);
+}
+
 std::string CourseScene(const std::string& extra) {
   return R"({"objects": [{"name": "Course", "components": [{"type": "CourseGenerator", "seed": 3, "loopLength": 200,
       "features": [{"kind": "kicker", "z": 60}, {"kind": "kicker", "z": 120, "height": 0.8}])" +
