@@ -68,7 +68,9 @@ class X11Window : public ::testing::Test {
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) GTEST_SKIP() << SDL_GetError();
     if (std::string(SDL_GetCurrentVideoDriver()) != "x11") GTEST_SKIP() << "not X11";
-    window_ = SDL_CreateWindow("test", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kW, kH, 0);
+    // In the top left corner, clear of the centred windows of the tests that
+    // run beside this one on the same screen (their pixels would be read).
+    window_ = SDL_CreateWindow("test", 0, 0, kW, kH, 0);
     ASSERT_NE(window_, nullptr) << SDL_GetError();
     SDL_SysWMinfo info;
     SDL_VERSION(&info.version);
@@ -98,14 +100,15 @@ class X11Window : public ::testing::Test {
     XDestroyImage(image);
     return Hex(c);
   }
-  static constexpr int kW = 400, kH = 300;
+  static constexpr int kW = 240, kH = 160;
   SDL_Window* window_ = nullptr;
   Display* display_ = nullptr;
   Window xwindow_ = 0;
   std::unique_ptr<pl::X11GlContext> context_;
 };
 
-TEST_F(X11Window, ThePaintedWindowShowsTheBackdropAndTheBarBeforeAnyOpenGL) {
+// One test, so no two of these windows share the corner.
+TEST_F(X11Window, ShowsTheBackdropAndTheBarBeforeAnyOpenGLThenTheGamesOwnContextDrawsIntoIt) {
   ASSERT_TRUE(pl::X11GlContext::Paint(window_, pl::LoadingScreen::kBackground, 0.5f));
   const pl::LoadingScreen bar = pl::LoadingScreen::At(kW, kH, 0.5f);
   const int y = bar.y + bar.h / 2;
@@ -113,9 +116,7 @@ TEST_F(X11Window, ThePaintedWindowShowsTheBackdropAndTheBarBeforeAnyOpenGL) {
   EXPECT_EQ(At(bar.x + 1, y), Hex(pl::LoadingScreen::kFill));
   EXPECT_EQ(At(bar.x + bar.filled + 2, y), Hex(pl::LoadingScreen::kTrack));
   EXPECT_EQ(At(bar.x + bar.w + 2, y), Hex(pl::LoadingScreen::kBackground));
-}
 
-TEST_F(X11Window, TheGamesOwnContextIsA33CoreContextThatDrawsIntoTheWindow) {
   std::string error;
   context_ = pl::X11GlContext::Create(window_, false, &error);
   ASSERT_NE(context_, nullptr) << error;

@@ -16,6 +16,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Report.h"
 #include "platform/core/Runtime.h"
+#include "platform/core/SceneManager.h"
 #include "platform/input/DeviceInput.h"
 #include "platform/input/SdlInput.h"
 #include "platform/render/DisplaySettings.h"
@@ -106,6 +107,9 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(Runtime& runtime, const EngineOptions
   w->UpdateSize();
   w->frameMs_.reserve(1 << 16);
   w->workMs_.reserve(1 << 16);
+  // Scenes that take more than a moment to load show the loading bar (the
+  // runtime drops its scenes, and this with them, before its services).
+  runtime.scenes().SetLoadingProgress([win = w.get()](float share) { win->SceneLoading(share); });
   runtime.SetRealTimeSource([win = w.get()] {
     const auto now = Clock::now();
     const double dt = win->firstPoll_ ? 1.0 / 60.0 : std::chrono::duration<double>(now - win->lastPoll_).count();
@@ -238,6 +242,22 @@ void SdlWindow::ShowLoading(float progress) {
   }
   glDisable(GL_SCISSOR_TEST);
   Swap();
+}
+
+void SdlWindow::SceneLoading(float share) {
+  // Shown from kLoadingBarAfter into a load, at most every kLoadingBarEvery:
+  // a quick load shows nothing, a slow one a bar that keeps moving.
+  constexpr auto kLoadingBarAfter = std::chrono::milliseconds(50);
+  constexpr auto kLoadingBarEvery = std::chrono::milliseconds(30);
+  const auto now = Clock::now();
+  if (share <= 0) {
+    loadStart_ = now;
+    loadShown_ = {};
+    return;
+  }
+  if (now - loadStart_ < kLoadingBarAfter || now - loadShown_ < kLoadingBarEvery) return;
+  loadShown_ = now;
+  ShowLoading(share);
 }
 
 // powderline-2027-01-02-193012.png in the screenshot folder, never over an

@@ -49,6 +49,8 @@ class SdlWindow : public Service {
   // Shows the loading screen (LoadingScreen.h) at `progress` (0..1) at once,
   // between the start-up steps before the first scene draws.
   void ShowLoading(float progress);
+  // A scene being loaded has got this far (0 as it starts, up to 1).
+  void SceneLoading(float share);
 
   // Frame times measured so far (start of a frame to the start of the next).
   const FrameStats& frameTimes() const { return frameTimes_; }
@@ -87,6 +89,7 @@ class SdlWindow : public Service {
   std::vector<float> frameMs_;  // start to start
   FrameStats frameTimes_;
   double firstFrameMs_ = -1;
+  Clock::time_point loadStart_, loadShown_;
   std::vector<float> workMs_;   // start to end, before pacing
   std::vector<uint8_t> lastFrame_;
   int lastFrameW_ = 0, lastFrameH_ = 0;
