@@ -66,6 +66,12 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://powderline.example/")
 # the drivers behind it.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-noto-core, fonts-noto-cjk, libgl1")
+# FFmpeg's libraries are opened when the first clip plays, so the binary does
+# not list them: name them here (libavcodec59 and the others, by their major).
+foreach(lib libavformat libavcodec libswscale libswresample libavutil)
+  string(REGEX MATCH "^[0-9]+" major "${FFMPEG_${lib}_VERSION}")
+  string(APPEND CPACK_DEBIAN_PACKAGE_DEPENDS ", ${lib}${major}")
+endforeach()
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libgl1-mesa-dri")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION TRUE)
 include(CPack)

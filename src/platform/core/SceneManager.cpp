@@ -8,6 +8,10 @@
 
 namespace pl {
 
+namespace {
+constexpr float kBuildShare = 0.4f;  // of a scene load's progress
+}  // namespace
+
 using json = nlohmann::json;
 
 SceneManager::SceneManager(Runtime& runtime) : runtime_(runtime) {}
@@ -100,7 +104,19 @@ bool SceneManager::Build(const std::string& name, const std::string& text, const
       if (it.key() != "objects" && it.key() != "comment") throw SceneError(file + ": unknown field '" + it.key() + "'");
     if (!j.contains("objects") || !j.at("objects").is_array())
       throw SceneError(file + ": field 'objects': expected an array");
-    for (auto& o : j.at("objects")) b.BuildObject(root->Sub(o), nullptr, "");
+    const json& objects = j.at("objects");
+    // Building is the first part of a load, bringing the objects to life
+    // (Awake, where a course grows its trees) the rest.
+    const auto tell = [&](size_t built) {
+      if (activate && progress_)
+        progress_(kBuildShare * static_cast<float>(built) / static_cast<float>(std::max<size_t>(1, objects.size())));
+    };
+    tell(0);
+    size_t built = 0;
+    for (auto& o : objects) {
+      b.BuildObject(root->Sub(o), nullptr, "");
+      tell(++built);
+    }
     b.ResolveRefs();
   } catch (const json::parse_error& e) {
     runtime_.world().DiscardStaged(b.staged);
@@ -119,7 +135,9 @@ bool SceneManager::Build(const std::string& name, const std::string& text, const
   }
   runtime_.world().DestroySceneObjects();
   active_ = name;
-  runtime_.world().Activate(b.staged);
+  runtime_.world().Activate(b.staged, [&](float share) {
+    if (progress_) progress_(kBuildShare + (1 - kBuildShare) * share);
+  });
   auto subs = subs_;  // a handler may unsubscribe
   for (auto& s : subs) s.fn(name);
   return true;

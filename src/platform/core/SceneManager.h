@@ -55,6 +55,12 @@ class SceneManager {
   int SubscribeSceneLoaded(SceneLoadedHandler handler);
   void UnsubscribeSceneLoaded(int id);
 
+  // Told how far a scene being loaded has got: 0 as it starts, rising as
+  // its objects are built and then brought to life, 1 when it is loaded. The window shows the loading bar
+  // from it when a load takes more than a moment.
+  using LoadingProgress = std::function<void(float share)>;
+  void SetLoadingProgress(LoadingProgress progress) { progress_ = std::move(progress); }
+
   // Templates (prefabs) from resources/prefabs/NAME.json, cached.
   Template LoadTemplate(const std::string& name);
   Template TemplateFromText(const std::string& text, const std::string& file);
@@ -80,6 +86,7 @@ class SceneManager {
   };
   std::vector<Sub> subs_;
   int nextSub_ = 1;
+  LoadingProgress progress_;
   std::vector<std::pair<std::string, Template>> templates_;
 };
 

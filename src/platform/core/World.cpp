@@ -39,19 +39,21 @@ GameObject* World::CreateStaged(std::string name) {
   return objects_.back().get();
 }
 
-void World::Activate(const std::vector<GameObject*>& staged) {
+void World::Activate(const std::vector<GameObject*>& staged, const std::function<void(float)>& done) {
   for (GameObject* g : staged) {
     g->live_ = true;
     for (auto& c : g->components_) RegisterComponent(c.get());
   }
   // RegisterComponent ran no steps while the object was inactive; now bring
   // each object (and so its components, in order) to life, roots first.
-  for (GameObject* g : staged) {
+  for (size_t i = 0; i < staged.size(); ++i) {
+    GameObject* g = staged[i];
     if (!g) continue;
     Transform* p = g->transform().parent();
     if (p && p->gameObject().live_ && std::find(staged.begin(), staged.end(), &p->gameObject()) != staged.end())
       continue;  // reached through its parent
     g->RefreshActive(p ? p->gameObject().activeInHierarchy() : true);
+    if (done) done(static_cast<float>(i + 1) / static_cast<float>(staged.size()));
   }
 }
 

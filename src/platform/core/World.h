@@ -4,6 +4,7 @@
 // Objects are kept in load order (what GameObject::Find walks); components in
 // creation order (what every per-frame step walks). Removal is deferred:
 // Destroy marks, the end of the frame removes.
+#include <functional>
 #include <memory>
 #include <string>
 #include <typeindex>
@@ -29,8 +30,9 @@ class World {
   // An object that takes part in no lifecycle until Activate (scene staging).
   GameObject* CreateStaged(std::string name);
   // Brings staged objects to life: per object in load order, each component's
-  // Awake then OnEnable (when active).
-  void Activate(const std::vector<GameObject*>& staged);
+  // Awake then OnEnable (when active). `done`, when given, hears the share
+  // of the objects brought to life after each top-level one.
+  void Activate(const std::vector<GameObject*>& staged, const std::function<void(float)>& done = {});
   // Deletes staged objects that never went live (a scene that failed to build).
   void DiscardStaged(const std::vector<GameObject*>& staged);
 

@@ -44,6 +44,7 @@ bool RenderModule::Install(Runtime& runtime, const EngineOptions& options) {
                "). Run with --headless to play without a display.");
     return false;
   }
+  window->ShowLoading(0.2f);
   auto backend = GlBackend::Create(false, &error);
   if (!backend) {
     Log::Write("The renderer's shaders do not build on this OpenGL: " + error);
@@ -55,10 +56,7 @@ bool RenderModule::Install(Runtime& runtime, const EngineOptions& options) {
   Texture::SetLoadHook([](const Texture& t) {
     if (GlContextEpoch::current()) GlTexture::Bind(t, 0);
   });
-  // Something to look at at once, while the first scenes load: the pale sky
-  // the title and the courses open on.
-  backend->ClearScreenTo(runtime.screenWidth(), runtime.screenHeight(), RenderSettings{}.skyHorizonColor);
-  window->Present();
+  window->ShowLoading(0.3f);
   // The render service presents before the window swaps.
   runtime.Install(std::make_unique<RenderSystem>(std::move(backend)));
   runtime.Install(std::move(window));

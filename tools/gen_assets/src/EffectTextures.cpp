@@ -189,7 +189,9 @@ Image EffectTextures::Flare() {
   return image;
 }
 
-Image EffectTextures::Fade() { return Image(8, 8, Color{0.0f, 0.0f, 0.0f, 1.0f}); }
+// The splash screen's backdrop (#0B1F3A): scenes fade through the colour the
+// game opens on, so the first fade-in follows the loading screen seamlessly.
+Image EffectTextures::Fade() { return Image(8, 8, Hex(0x0B1F3A)); }
 
 void EffectTextures::Write(AssetSink& sink) {
   sink.Png("textures/blob_shadow.png", BlobShadow());

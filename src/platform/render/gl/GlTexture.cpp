@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/render/gl/GlContextEpoch.h"
+#include "platform/render/gl/GlMipChain.h"
 
 namespace pl {
 
@@ -48,7 +49,8 @@ void GlTexture::Upload(const Texture& t) {
     glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
   }
   t.ClearDirty();
-  if (t.mipmaps()) glGenerateMipmap(GL_TEXTURE_2D);
+  if (t.mipmaps())
+    GlMipChain::Upload(t.pixels().data(), t.width(), t.height(), t.bytesPerPixel(), alpha ? GL_R8 : GL_RGBA8, format);
   version_ = t.version();
   t.Uploaded();
 }

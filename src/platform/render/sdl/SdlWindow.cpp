@@ -16,12 +16,16 @@
 #include "platform/core/Log.h"
 #include "platform/core/Report.h"
 #include "platform/core/Runtime.h"
+#include "platform/core/SceneManager.h"
 #include "platform/input/DeviceInput.h"
 #include "platform/input/SdlInput.h"
 #include "platform/render/DisplaySettings.h"
 #include "platform/render/ImageCodec.h"
 #include "platform/render/RenderBackend.h"
 #include "platform/render/gl/GlContextEpoch.h"
+#include "platform/render/gl/GlApi.h"
+#include "platform/render/sdl/LoadingScreen.h"
+#include "platform/render/sdl/X11GlContext.h"
 
 namespace pl {
 namespace {
@@ -60,21 +64,40 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(Runtime& runtime, const EngineOptions
   };
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return fail("no display could be opened");
   std::unique_ptr<SdlWindow> w(new SdlWindow(runtime, options));
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-  if (GlErrors::wantDebugContext()) SDL_GL_SetAttribute(SDL_GL_CONTEXT_FLAGS, SDL_GL_CONTEXT_DEBUG_FLAG);
-  Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  w->window_ = SDL_CreateWindow("Powderline", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.windowWidth,
-                                options.windowHeight, flags);
-  if (!w->window_) return fail("no window could be opened");
+  auto create = [&](Uint32 extra) {
+    return SDL_CreateWindow("Powderline", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.windowWidth,
+                            options.windowHeight, flags | extra);
+  };
+  // On X11 the window opens as a plain one and shows the splash's colour
+  // before the OpenGL driver loads; the game then makes the context itself.
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (driver && std::strcmp(driver, "x11") == 0) {
+    w->window_ = create(0);
+    if (w->window_ && X11GlContext::Paint(w->window_, LoadingScreen::kBackground, 0.1f)) w->firstFrameMs_ = ProcessAgeMs();
+    std::string why;
+    if (w->window_) w->x11_ = X11GlContext::Create(w->window_, GlErrors::wantDebugContext(), &why);
+    if (w->window_ && !w->x11_) {
+      Log::Write("OpenGL through SDL (" + why + ")");
+      SDL_DestroyWindow(w->window_);
+      w->window_ = nullptr;
+    }
+  }
+  if (!w->x11_) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    if (GlErrors::wantDebugContext()) SDL_GL_SetAttribute(SDL_GL_CONTEXT_FLAGS, SDL_GL_CONTEXT_DEBUG_FLAG);
+    w->window_ = create(SDL_WINDOW_OPENGL);
+    if (!w->window_) return fail("no window could be opened");
+    w->context_ = SDL_GL_CreateContext(w->window_);
+    if (!w->context_) return fail("no OpenGL 3.3 core context");
+    SDL_GL_MakeCurrent(w->window_, w->context_);
+  }
   w->fullscreen_ = options.fullscreen;
-  w->context_ = SDL_GL_CreateContext(w->window_);
-  if (!w->context_) return fail("no OpenGL 3.3 core context");
-  SDL_GL_MakeCurrent(w->window_, w->context_);
   GlContextEpoch::Begin();
   GlErrors::Install();
   w->SetVsync(options.vsync != 0);
@@ -84,6 +107,9 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(Runtime& runtime, const EngineOptions
   w->UpdateSize();
   w->frameMs_.reserve(1 << 16);
   w->workMs_.reserve(1 << 16);
+  // Scenes that take more than a moment to load show the loading bar (the
+  // runtime drops its scenes, and this with them, before its services).
+  runtime.scenes().SetLoadingProgress([win = w.get()](float share) { win->SceneLoading(share); });
   runtime.SetRealTimeSource([win = w.get()] {
     const auto now = Clock::now();
     const double dt = win->firstPoll_ ? 1.0 / 60.0 : std::chrono::duration<double>(now - win->lastPoll_).count();
@@ -103,10 +129,9 @@ SdlWindow::~SdlWindow() {
       Log::Write("Screenshot not saved: " + options_.screenshotPath);
   }
   input_.reset();
-  if (context_) {
-    GlContextEpoch::End();
-    SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context_));
-  }
+  if (context_ || x11_) GlContextEpoch::End();
+  x11_.reset();
+  if (context_) SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context_));
   if (window_) SDL_DestroyWindow(window_);
   SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
@@ -136,7 +161,8 @@ void SdlWindow::SetSize(int width, int height) {
 
 void SdlWindow::SetVsync(bool on) {
   // Vsync when the driver has it; EndFrame paces either way.
-  if (SDL_GL_SetSwapInterval(on ? 1 : 0) != 0) {
+  const bool set = x11_ ? x11_->SetSwapInterval(on ? 1 : 0) : SDL_GL_SetSwapInterval(on ? 1 : 0) == 0;
+  if (!set) {
     if (on) Log::Write("No vsync: frames are paced by the clock.");
     vsync_ = false;
     return;
@@ -186,8 +212,52 @@ void SdlWindow::Present() {
     if (auto* devices = runtime_.Get<DeviceInput>(); devices && devices->GetKeyDown(Key::F12)) display->RequestScreenshot();
     if (display->TakeScreenshotRequest()) SaveScreenshot(*display);
   }
-  SDL_GL_SwapWindow(window_);
+  Swap();
+}
+
+void SdlWindow::Swap() {
+  if (x11_) x11_->Swap();
+  else SDL_GL_SwapWindow(window_);
   if (firstFrameMs_ < 0) firstFrameMs_ = ProcessAgeMs();
+}
+
+void SdlWindow::ShowLoading(float progress) {
+  const int w = runtime_.screenWidth(), h = runtime_.screenHeight();
+  const LoadingScreen bar = LoadingScreen::At(w, h, progress);
+  auto clear = [](const Color& c) {
+    glClearColor(c.r, c.g, c.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  };
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glDisable(GL_SCISSOR_TEST);
+  glViewport(0, 0, w, h);
+  clear(LoadingScreen::kBackground);
+  // Rectangles by clearing a scissor box: no shader needed.
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(bar.x, h - bar.y - bar.h, bar.w, bar.h);
+  clear(LoadingScreen::kTrack);
+  if (bar.filled > 0) {
+    glScissor(bar.x, h - bar.y - bar.h, bar.filled, bar.h);
+    clear(LoadingScreen::kFill);
+  }
+  glDisable(GL_SCISSOR_TEST);
+  Swap();
+}
+
+void SdlWindow::SceneLoading(float share) {
+  // Shown from kLoadingBarAfter into a load, at most every kLoadingBarEvery:
+  // a quick load shows nothing, a slow one a bar that keeps moving.
+  constexpr auto kLoadingBarAfter = std::chrono::milliseconds(50);
+  constexpr auto kLoadingBarEvery = std::chrono::milliseconds(30);
+  const auto now = Clock::now();
+  if (share <= 0) {
+    loadStart_ = now;
+    loadShown_ = {};
+    return;
+  }
+  if (now - loadStart_ < kLoadingBarAfter || now - loadShown_ < kLoadingBarEvery) return;
+  loadShown_ = now;
+  ShowLoading(share);
 }
 
 // powderline-2027-01-02-193012.png in the screenshot folder, never over an

@@ -24,6 +24,7 @@ class Runtime;
 class RenderBackend;
 class SdlInput;
 class DisplaySettings;
+class X11GlContext;
 
 class SdlWindow : public Service {
  public:
@@ -45,6 +46,12 @@ class SdlWindow : public Service {
   int frameRateCap() const { return fpsCap_; }
   void SetFrameRateCap(int fps) { fpsCap_ = fps; }
 
+  // Shows the loading screen (LoadingScreen.h) at `progress` (0..1) at once,
+  // between the start-up steps before the first scene draws.
+  void ShowLoading(float progress);
+  // A scene being loaded has got this far (0 as it starts, up to 1).
+  void SceneLoading(float share);
+
   // Frame times measured so far (start of a frame to the start of the next).
   const FrameStats& frameTimes() const { return frameTimes_; }
   // Forget the frames so far (a benchmark's warm-up).
@@ -62,13 +69,15 @@ class SdlWindow : public Service {
   using Clock = std::chrono::steady_clock;
   SdlWindow(Runtime& runtime, const EngineOptions& options);
   void UpdateSize();
+  void Swap();
   void SaveScreenshot(DisplaySettings& display);
   double Median(std::vector<float> v) const;
 
   Runtime& runtime_;
   EngineOptions options_;
   SDL_Window* window_ = nullptr;
-  void* context_ = nullptr;  // SDL_GLContext
+  void* context_ = nullptr;  // SDL_GLContext, when SDL made it
+  std::unique_ptr<X11GlContext> x11_;  // or the game's own, on X11
   std::unique_ptr<SdlInput> input_;
   RenderBackend* backend_ = nullptr;
   bool fullscreen_ = false;
@@ -80,6 +89,7 @@ class SdlWindow : public Service {
   std::vector<float> frameMs_;  // start to start
   FrameStats frameTimes_;
   double firstFrameMs_ = -1;
+  Clock::time_point loadStart_, loadShown_;
   std::vector<float> workMs_;   // start to end, before pacing
   std::vector<uint8_t> lastFrame_;
   int lastFrameW_ = 0, lastFrameH_ = 0;

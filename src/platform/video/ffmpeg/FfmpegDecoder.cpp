@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/video/ffmpeg/FfmpegHandles.h"
+#include "platform/video/ffmpeg/FfmpegLibrary.h"
 
 namespace pl {
 
@@ -97,6 +98,8 @@ std::unique_ptr<FfmpegDecoder> FfmpegDecoder::Open(const std::string& path, std:
     if (error) *error = why;
     return nullptr;
   };
+  std::string unavailable;
+  if (!LoadLibraries(&unavailable)) return fail(unavailable);
   auto d = std::make_unique<Impl>();
   if (!d->frame || !d->packet) return fail("out of memory");
   AVFormatContext* raw = nullptr;

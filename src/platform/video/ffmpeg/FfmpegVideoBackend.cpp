@@ -2,16 +2,11 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
-#include "platform/video/ffmpeg/FfmpegHandles.h"
 #include "platform/video/ffmpeg/FfmpegVideoStream.h"
 
 namespace pl {
 
-FfmpegVideoBackend::FfmpegVideoBackend() {
-  // Our own log line says what went wrong with a clip; FFmpeg's chatter about
-  // damaged packets would only repeat it on standard error.
-  av_log_set_level(AV_LOG_FATAL);
-}
+FfmpegVideoBackend::FfmpegVideoBackend() = default;
 
 std::unique_ptr<VideoStream> FfmpegVideoBackend::Open(const std::string& clipName) {
   Runtime* rt = Runtime::TryCurrent();
