@@ -31,25 +31,28 @@ namespace {
 // How each skill rides. Distances in world units, times in seconds.
 struct SkillTuning {
   bool steers, jumps, collects, grinds;
-  float lookAhead;       // how far ahead it picks its line
-  float pickupReach;     // how far off its line it goes for a pickup (per unit ahead)
+  float lookAhead;       // how far ahead it plans its line
+  float agility;         // sideways reach it trusts itself with: units per second squared of the time to get there
   float lineRefresh;     // seconds between looks ahead (0: every frame)
   float lineNoise;       // world units of error in the line it picks
   float deadZone;        // how far off the line before it steers
+  float maxSideSpeed;    // units a second it lets itself drift across the slope
   float crouchLead;      // starts crouching this far before a kicker
   float kickerTakeRate;  // share of kickers it jumps
   float holdTooLongRate; // share of jumps it holds a grab into the landing
   int maxTricks;         // grabs and spins a jump
+  float treeLook;        // how far ahead it sees a tree in its way
+  float jumpWorth;       // what a kicker or rail is worth to it, in coins on the snow
 };
 
 SkillTuning TuningOf(RideBot::Skill s) {
   using S = RideBot::Skill;
   switch (s) {
-    case S::Passive: return {false, false, false, false, 0, 0, 0, 0, 0, 0, 0, 0, 0};
-    case S::Blind: return {false, false, false, false, 0, 0, 0, 0, 0, 0, 0, 0.15f, 1};
-    case S::Novice: return {true, true, false, false, 30, 0, 0.8f, 1.6f, 1.4f, 7, 0.5f, 0.25f, 1};
-    case S::Club: return {true, true, true, false, 45, 0.18f, 0.25f, 0.5f, 0.9f, 20, 0.9f, 0.03f, 1};
-    case S::Expert: return {true, true, true, true, 55, 0.8f, 0, 0, 0.6f, 24, 1.0f, 0, 3};
+    case S::Passive: return {false, false, false, false, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    case S::Blind: return {false, false, false, false, 0, 0, 0, 0, 0, 0, 0, 0, 0.15f, 1, 0, 0};
+    case S::Novice: return {true, true, true, false, 42, 0.6f, 0.8f, 2.2f, 1.2f, 6, 7, 0.5f, 0.12f, 1, 26, 1.5f};
+    case S::Club: return {true, true, true, false, 55, 0.6f, 0.3f, 0.9f, 0.9f, 8, 20, 0.7f, 0.05f, 1, 45, 1.5f};
+    case S::Expert: return {true, true, true, true, 70, 1.5f, 0, 0, 0.4f, 13, 24, 1.0f, 0, 3, 55, 5.0f};
   }
   return {};
 }
@@ -175,41 +178,108 @@ float RideBot::ChooseLine(const RiderView& view) {
   auto* course = pl::FindObjectOfType<CourseGenerator>();
   auto* gc = pl::FindObjectOfType<GameControl>();
   const pl::Vector3 p = view.position;
-  float target = 0;
-  float best = 1e9f;
+  const float speed = std::max(10.0f, view.velocity.z);
+  // What lies ahead worth riding through, each with what it is worth.
+  struct Node {
+    float x, z, value, reach;
+    bool wanted = false;  // what the mission asks for: worth riding harder for
+  };
+  std::vector<Node> nodes;
   if (course) {
     const CourseLayout& layout = course->layout();
-    // The next kicker or table on the way: its middle.
     for (const auto& r : layout.ramps) {
       const float dz = r.z - p.z;
-      if (r.z + r.length > p.z && dz < t.lookAhead && dz < best) best = dz, target = r.x;
+      if (dz > 2 && dz < t.lookAhead) nodes.push_back({r.x, r.z, t.jumpWorth, r.width * 0.3f});
     }
-    // Rails: an expert lines up with the start of the next one.
     if (t.grinds)
       for (const auto& g : layout.grinds) {
         const float dz = g.start.z - p.z;
-        if (dz > 3 && dz < t.lookAhead && dz - 5 < best) best = dz - 5, target = g.start.x;
+        if (dz > 3 && dz < t.lookAhead) nodes.push_back({g.start.x, g.start.z - 3, 1.5f, 0.6f});
       }
   }
   if (t.collects)
     for (Pickup* pk : pl::FindObjectsOfType<Pickup>()) {
       if (pk->pickupStatus() != 1) continue;
       const pl::Vector3 q = pk->transform().position();
-      float dz = q.z - p.z;
-      // What the mission asks for is worth a detour and more than the next kicker.
+      const float dz = q.z - p.z;
+      if (dz < 1 || dz > t.lookAhead) continue;
+      // What the mission asks for is worth a detour and more than a kicker.
       const bool wanted = pk->missionPickup && gc && (gc->showLetters || gc->targetPickups > 0);
-      const float reach = wanted ? std::max(t.pickupReach, 0.6f) : t.pickupReach;
-      if (dz < 2 || dz > t.lookAhead || std::abs(q.x - lineX_) > dz * reach + 2) continue;
-      if (wanted) dz -= 40;
-      if (dz < best) best = dz, target = q.x;
+      // Otherwise a pickup is worth its points (a coin on the snow 250).
+      const float value = wanted ? 4.0f : std::clamp(static_cast<float>(pk->score) / 250.0f, 0.5f, 6.0f);
+      nodes.push_back({q.x, q.z, value, std::max(1.0f, pk->pickupDist - 1.5f), wanted});
     }
-  // Keep clear of the trees ahead.
-  if (course)
+  // Whether the straight way from a to b keeps clear of the trees.
+  auto clear = [&](float ax, float az, float bx, float bz) {
+    if (!course) return true;
+    for (const auto& tree : course->layout().trees) {
+      if (!tree.trigger || tree.base.z < az - 1 || tree.base.z > bz + 1) continue;
+      const float f = bz > az ? (tree.base.z - az) / (bz - az) : 0;
+      if (std::abs(ax + (bx - ax) * f - tree.base.x) < 2.2f) return false;
+    }
+    return true;
+  };
+  // How far across the rider trusts itself to get in dz, from its own line.
+  auto across = [&](float dz, bool wanted) {
+    const float time = dz / speed;
+    const float agility = wanted ? std::max(1.5f, t.agility) : t.agility;
+    return agility * time * time * 4 + 1.0f;
+  };
+  // The best chain of nodes, each reachable from the one before: from the
+  // far end back, so each node knows the most it leads on to.
+  std::sort(nodes.begin(), nodes.end(), [](const Node& a, const Node& b) { return a.z < b.z; });
+  std::vector<float> ahead(nodes.size(), 0);
+  for (size_t i = nodes.size(); i-- > 0;) {
+    float best = 0;
+    for (size_t j = i + 1; j < nodes.size(); ++j) {
+      const float dz = nodes[j].z - nodes[i].z;
+      if (std::abs(nodes[j].x - nodes[i].x) > across(dz, nodes[j].wanted) + nodes[j].reach) continue;
+      if (!clear(nodes[i].x, nodes[i].z, nodes[j].x, nodes[j].z)) continue;
+      best = std::max(best, ahead[j]);
+    }
+    ahead[i] = nodes[i].value + best;
+  }
+  const float drift = p.x + view.velocity.x * 0.3f;
+  // With nothing in reach, the next kicker or table.
+  float target = p.x;
+  float best = 0;
+  if (course) {
+    float nearest = 1e9f;
+    for (const auto& r : course->layout().ramps) {
+      const float dz = r.z - p.z;
+      if (dz > 2 && dz < nearest) nearest = dz, target = r.x;
+    }
+  }
+  for (size_t i = 0; i < nodes.size(); ++i) {
+    const float dz = nodes[i].z - p.z;
+    if (std::abs(nodes[i].x - drift) > across(dz, nodes[i].wanted) + nodes[i].reach) continue;
+    if (!clear(p.x, p.z, nodes[i].x, nodes[i].z)) continue;
+    // Near things first when two chains are worth the same.
+    const float worth = ahead[i] - dz * 0.002f;
+    if (worth > best) best = worth, target = nodes[i].x;
+  }
+  // Keep clear of the trees ahead: the nearest line to the chosen one with
+  // no tree on it.
+  if (course) {
+    std::vector<float> inWay;
     for (const auto& tree : course->layout().trees) {
       const float dz = tree.base.z - p.z;
-      if (tree.trigger && dz > 0 && dz < 16 && std::abs(tree.base.x - target) < 3.0f)
-        target = tree.base.x + (p.x < tree.base.x ? -3.5f : 3.5f);
+      if (tree.trigger && dz > -1 && dz < t.treeLook) inWay.push_back(tree.base.x);
     }
+    auto free = [&](float x) {
+      for (float tx : inWay)
+        if (std::abs(tx - x) < 2.6f) return false;
+      return true;
+    };
+    for (float shift = 0; shift < 20 && !inWay.empty(); shift += 0.5f) {
+      // Try the side the rider is on first.
+      const float side = p.x < target ? -1.0f : 1.0f;
+      dodging_ = shift > 0;
+      if (free(target + side * shift)) return target + side * shift;
+      if (free(target - side * shift)) return target - side * shift;
+    }
+  }
+  dodging_ = false;
   return target;
 }
 
@@ -263,9 +333,16 @@ void RideBot::Ride() {
       noise_ = t.lineNoise > 0 ? std::uniform_real_distribution<float>(-t.lineNoise, t.lineNoise)(random_) : 0;
       lineX_ = ChooseLine(view) + noise_ + lineBias_;
     }
-    const float dx = lineX_ - view.position.x - 0.6f * view.velocity.x;
-    dev->SetKey(pl::Key::Left, view.grounded && dx < -t.deadZone);
-    dev->SetKey(pl::Key::Right, view.grounded && dx > t.deadZone);
+    // The sideways speed it wants: enough to get there, not so much it
+    // cannot stop on the line (the board turns at about 10 units/s/s).
+    const float dx = lineX_ - view.position.x;
+    const float off = std::max(0.0f, std::abs(dx) - t.deadZone);
+    const float want = std::copysign(std::min(t.maxSideSpeed, std::sqrt(12.0f * off)), dx);
+    const float dv = want - view.velocity.x;
+    // In the air too (half as hard), except a novice.
+    const bool canSteer = view.grounded || skill_ != Skill::Novice;
+    dev->SetKey(pl::Key::Left, canSteer && dv < -1.0f);
+    dev->SetKey(pl::Key::Right, canSteer && dv > 1.0f);
   }
 
   // Crouch before a kicker, let go at its lip: the jump.
@@ -276,7 +353,7 @@ void RideBot::Ride() {
   } else if (t.jumps && course && view.grounded) {
     for (const auto& r : course->layout().ramps)
       if (r.kind == CourseLayout::RampKind::Kicker && view.position.z > r.z - t.crouchLead &&
-          view.position.z < r.z + r.length - 1.5f) {
+          view.position.z < r.z + r.length - 1.5f && std::abs(view.position.x - r.x) < r.width * 0.5f + 1.5f) {
         // One decision per kicker, drawn from its place so it stays the same
         // while the bot rolls up it.
         std::seed_seq s{seed_, static_cast<unsigned>(r.z * 10), static_cast<unsigned>(std::abs(r.x) * 10)};
@@ -314,19 +391,21 @@ void RideBot::Ride() {
     // turn where there is time for it, half a turn otherwise.
     if (airTime_ > 0.1f && airTime_ - dt <= 0.1f && (plan_ & kPlanSpin)) {
       const float total = airTime_ + toLand;
-      spinLeft_ = total > 1.75f ? 360.0f / kSpinRate : total > 1.0f ? 180.0f / kSpinRate : 0.0f;
+      // A little past the whole turn, so the turn surely counts.
+      spinLeft_ = total > 1.75f ? 372.0f / kSpinRate : total > 1.0f ? 180.0f / kSpinRate : 0.0f;
     }
     if (spinLeft_ > 0) {
       spin = true;
       spinLeft_ -= dt;
     }
-    // Grabs once the jump counts, let go in time for the landing (unless
-    // this is the jump it holds too long). An expert changes grab every
-    // 0.65 seconds: each new grab held for over 0.6 s raises the multiplier.
+    // Grabs once the jump counts (0.8 s off the snow), let go in time for
+    // the landing (unless this is the jump it holds too long). An expert
+    // changes grab as soon as the one held has counted (held over 0.6 s):
+    // each new grab raises the multiplier.
     const bool grabbing = airTime_ > 0.72f && (toLand > 0.3f || holdTooLong_);
     if ((plan_ & kPlanGrab) && grabbing) {
       grab = 0;
-      if (plan_ & kPlanSecondGrab) grab = std::min(3, static_cast<int>((airTime_ - 0.72f) / 0.65f));
+      if (plan_ & kPlanSecondGrab) grab = std::min(3, static_cast<int>(std::max(0.0f, airTime_ - 0.8f) / 0.64f));
     }
   } else {
     spinLeft_ = 0;

@@ -76,6 +76,7 @@ class RideBot : public pl::Component {
   float lineRefreshAt_ = 0;  // novice: seconds into the ride of the next look ahead
   float noise_ = 0;
   float lineBias_ = 0;  // world units this ride keeps beside its line
+  bool dodging_ = false;  // the line it steers for goes round a tree
   // The jump under way, as the bot sees it.
   bool inAir_ = false;
   float airTime_ = 0;  // seconds since takeoff
