@@ -50,7 +50,7 @@ SkillTuning TuningOf(RideBot::Skill s) {
   switch (s) {
     case S::Passive: return {false, false, false, false, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
     case S::Blind: return {false, false, false, false, 0, 0, 0, 0, 0, 0, 0, 0, 0.15f, 1, 0, 0};
-    case S::Novice: return {true, true, true, false, 42, 0.6f, 0.8f, 2.2f, 1.2f, 6, 7, 0.5f, 0.12f, 1, 26, 1.5f};
+    case S::Novice: return {true, true, true, false, 42, 0.6f, 0.5f, 2.0f, 1.2f, 6, 7, 0.5f, 0.12f, 1, 26, 1.5f};
     case S::Club: return {true, true, true, false, 55, 0.6f, 0.3f, 0.9f, 0.9f, 8, 20, 0.7f, 0.05f, 1, 45, 1.5f};
     case S::Expert: return {true, true, true, true, 70, 1.5f, 0, 0, 0.4f, 13, 24, 1.0f, 0, 3, 55, 5.0f};
   }
@@ -206,7 +206,7 @@ float RideBot::ChooseLine(const RiderView& view) {
       // What the mission asks for is worth a detour and more than a kicker.
       const bool wanted = pk->missionPickup && gc && (gc->showLetters || gc->targetPickups > 0);
       // Otherwise a pickup is worth its points (a coin on the snow 250).
-      const float value = wanted ? 4.0f : std::clamp(static_cast<float>(pk->score) / 250.0f, 0.5f, 6.0f);
+      const float value = wanted ? 10.0f : std::clamp(static_cast<float>(pk->score) / 250.0f, 0.5f, 6.0f);
       nodes.push_back({q.x, q.z, value, std::max(1.0f, pk->pickupDist - 1.5f), wanted});
     }
   // Whether the straight way from a to b keeps clear of the trees.

@@ -175,6 +175,14 @@ def tune_letters(m, scene, d, mine, aim, first_half, log):
     course = course_of(scene)
     need = math.ceil(len(d.get("missionWord", "")) / max(1, per_lap))
     clock = max(clock, 5 * math.ceil(need * float(course.get("loopLength", 600)) / SLOW_RIDER_SPEED / 5))
+    # A longer clock gives a passive ride more letters too: at the rate it
+    # took them, it must stay short of the word.
+    old_clock = float(d.get("clock", 90))
+    limit = PASSIVE_SHARE * len(d.get("missionWord", ""))
+    for r in mine["passive"]:
+        got = r["pickups"]
+        if got > 0:
+            clock = min(clock, 5 * math.floor(limit * old_clock / got / 5))
     # Seconds left at the word, on the new clock.
     def left(skill, pick):
         got = [clock - (float(d.get("clock", 90)) - r["wordTimeLeft"]) for r in mine[skill] if r["wordTimeLeft"] >= 0]
