@@ -51,8 +51,8 @@ SkillTuning TuningOf(RideBot::Skill s) {
     case S::Passive: return {false, false, false, false, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
     case S::Blind: return {false, false, false, false, 0, 0, 0, 0, 0, 0, 0, 0, 0.15f, 1, 0, 0};
     case S::Novice: return {true, true, true, false, 42, 0.6f, 0.5f, 2.0f, 1.2f, 6, 7, 0.5f, 0.12f, 1, 26, 1.5f};
-    case S::Club: return {true, true, true, false, 55, 0.6f, 0.3f, 0.9f, 0.9f, 8, 20, 0.7f, 0.05f, 1, 45, 1.5f};
-    case S::Expert: return {true, true, true, true, 70, 1.5f, 0, 0, 0.4f, 13, 24, 1.0f, 0, 3, 55, 5.0f};
+    case S::Club: return {true, true, true, false, 55, 0.6f, 0.3f, 1.4f, 0.9f, 8, 20, 0.4f, 0.05f, 1, 45, 1.5f};
+    case S::Expert: return {true, true, true, true, 70, 0.7f, 0, 0, 0.4f, 13, 24, 1.0f, 0, 3, 55, 5.0f};
   }
   return {};
 }
@@ -322,6 +322,10 @@ void RideBot::Ride() {
               airTime_, plan_, lastAction_.c_str());
   }
   if (rider->myAction == "grind" && lastAction_ != "grind") ++result_.grinds;
+  if (getenv("BOT_TRACE") && std::fmod(now, 1.0f) < dt)
+    fprintf(stderr, "t %.0f z %.0f x %.1f vz %.1f p %d %s\n", now, std::fmod(view.position.z, 1000.f), view.position.x, view.velocity.z, gc->missionPickups, rider->myAction.c_str());
+  if (getenv("BOT_TRACE") && rider->myAction == "land" && lastAction_ != "land")
+    fprintf(stderr, "land air %.2f %s\n", airTime_, rider->jumpMessage.c_str());
   lastAction_ = rider->myAction;
 
   if (skill_ == Skill::Passive) return;
@@ -351,7 +355,9 @@ void RideBot::Ride() {
     blindBeat_ += dt;
     crouch = view.grounded && std::fmod(blindBeat_, 3.0f) < 1.2f;
   } else if (t.jumps && course && view.grounded) {
-    for (const auto& r : course->layout().ramps)
+    const auto& ramps = course->layout().ramps;
+    for (size_t k = 0; k < ramps.size(); ++k) {
+      const auto& r = ramps[k];
       if (r.kind == CourseLayout::RampKind::Kicker && view.position.z > r.z - t.crouchLead &&
           view.position.z < r.z + r.length - 1.5f && std::abs(view.position.x - r.x) < r.width * 0.5f + 1.5f) {
         // One decision per kicker, drawn from its place so it stays the same
@@ -359,7 +365,18 @@ void RideBot::Ride() {
         std::seed_seq s{seed_, static_cast<unsigned>(r.z * 10), static_cast<unsigned>(std::abs(r.x) * 10)};
         std::mt19937 pick(s);
         crouch = std::uniform_real_distribution<float>(0, 1)(pick) < t.kickerTakeRate;
+        // An expert learns each kicker: it pops the first time, rolls off
+        // the next, and from then on does whichever took more pickups in
+        // the air (rolling when the two took the same: it lands sooner).
+        if (skill_ == Skill::Expert) {
+          if (kickerTries_.size() != ramps.size()) kickerTries_.assign(ramps.size(), {});
+          const KickerTries& seen = kickerTries_[k];
+          crouch = seen.tries[0] == 0 || (seen.tries[1] > 0 && seen.best[0] > seen.best[1]);
+        }
+        kicker_ = static_cast<int>(k);
+        kickerPopped_ = crouch;
       }
+    }
   }
   dev->SetKey(pl::Key::Space, crouch);
 
@@ -367,6 +384,10 @@ void RideBot::Ride() {
   const bool air = !view.grounded;
   if (air && !inAir_) {
     airTime_ = 0;
+    pickupsAtTakeoff_ = gc->missionPickups;
+    airKicker_ = kicker_;
+    airPopped_ = kickerPopped_;
+    kicker_ = -1;
     ++result_.jumps;
     plan_ = 0;
     if (t.maxTricks >= 1) plan_ |= (skill_ == Skill::Club && Chance(0.4f)) ? kPlanSpin : kPlanGrab;
@@ -376,23 +397,43 @@ void RideBot::Ride() {
     // Its own choices for this jump: which way to spin, which grabs first.
     spinRight_ = Chance(0.5f);
     std::shuffle(std::begin(grabOrder_), std::end(grabOrder_), random_);
+    // An expert starts with the mission's bonus grab: it raises the
+    // multiplier most.
+    if (skill_ == Skill::Expert)
+      for (int k = 1; k < 4; ++k)
+        if (static_cast<size_t>(grabOrder_[k]) < gc->activeGrabs.size() &&
+            gc->activeGrabs[static_cast<size_t>(grabOrder_[k])] == gc->bonusGrab)
+          std::swap(grabOrder_[0], grabOrder_[k]);
+  }
+  if (!air && inAir_ && airKicker_ >= 0 && static_cast<size_t>(airKicker_) < kickerTries_.size()) {
+    KickerTries& seen = kickerTries_[static_cast<size_t>(airKicker_)];
+    const int way = airPopped_ ? 0 : 1;
+    ++seen.tries[way];
+    seen.best[way] = std::max(seen.best[way], gc->missionPickups - pickupsAtTakeoff_);
+    airKicker_ = -1;
   }
   inAir_ = air;
-  // The four grab keys, in the order this jump will use them.
-  static constexpr pl::Key kGrabKeys[] = {pl::Key::X, pl::Key::Y, pl::Key::A, pl::Key::B};
+  // The four grab keys, by the slot of the grab each holds (the keys of
+  // slots 0 and 1 cross over, as the pad's face buttons do).
+  static constexpr pl::Key kGrabKeys[] = {pl::Key::Y, pl::Key::X, pl::Key::A, pl::Key::B};
   int grab = -1;  // index into grabOrder_, -1 none
   bool spin = false;
   if (air) {
     airTime_ += dt;
     // Seconds to touchdown, from the height above the snow and the climb.
-    const float g = 9.81f, vy = view.velocity.y;
+    // The snow falls away ahead at the course's slope, so the climb counts
+    // against the snow rather than the level.
+    const float slope = course ? course->settings.slope * 3.14159265f / 180.0f : 0.0f;
+    const float g = 9.81f, vy = view.velocity.y + view.velocity.z * std::tan(slope);
     const float toLand = (vy + std::sqrt(std::max(0.0f, vy * vy + 2 * g * view.clearance))) / g;
-    // A spin is chosen once the jump shows how long it will be: a whole
-    // turn where there is time for it, half a turn otherwise.
-    if (airTime_ > 0.1f && airTime_ - dt <= 0.1f && (plan_ & kPlanSpin)) {
-      const float total = airTime_ + toLand;
-      // A little past the whole turn, so the turn surely counts.
-      spinLeft_ = total > 1.75f ? 372.0f / kSpinRate : total > 1.0f ? 180.0f / kSpinRate : 0.0f;
+    // A spin is chosen once the jump shows how long it will be: 1.5 s still
+    // to fall after 0.45 s is time for a whole turn (a little past it, so
+    // the turn surely counts). Otherwise a grab.
+    if (airTime_ > 0.45f && airTime_ - dt <= 0.45f && (plan_ & kPlanSpin)) {
+      if (toLand > 1.5f)
+        spinLeft_ = 372.0f / kSpinRate;
+      else
+        plan_ = (plan_ & ~kPlanSpin) | kPlanGrab;
     }
     if (spinLeft_ > 0) {
       spin = true;

@@ -77,6 +77,18 @@ class RideBot : public pl::Component {
   float noise_ = 0;
   float lineBias_ = 0;  // world units this ride keeps beside its line
   bool dodging_ = false;  // the line it steers for goes round a tree
+  // What the expert has learnt of each kicker: rides off it popped (0) and
+  // rolled (1), and the most pickups one such jump took.
+  struct KickerTries {
+    int tries[2] = {0, 0};
+    int best[2] = {0, 0};
+  };
+  std::vector<KickerTries> kickerTries_;
+  int kicker_ = -1;  // the kicker under the board, index into the course's ramps
+  bool kickerPopped_ = false;
+  int airKicker_ = -1;  // the kicker this jump left from
+  bool airPopped_ = false;
+  int pickupsAtTakeoff_ = 0;
   // The jump under way, as the bot sees it.
   bool inAir_ = false;
   float airTime_ = 0;  // seconds since takeoff
