@@ -30,9 +30,10 @@ namespace {
 
 // How each skill rides. Distances in world units, times in seconds.
 struct SkillTuning {
-  bool steers, jumps, collects, grinds;
+  bool steers, jumps, collects;
   float lookAhead;       // how far ahead it plans its line
-  float agility;         // sideways reach it trusts itself with: units per second squared of the time to get there
+  float agility;         // how far across it trusts itself to get: units per (second to get there) squared
+  float wantedAgility;   // the same for what the mission asks for
   float lineRefresh;     // seconds between looks ahead (0: every frame)
   float lineNoise;       // world units of error in the line it picks
   float deadZone;        // how far off the line before it steers
@@ -42,17 +43,17 @@ struct SkillTuning {
   float holdTooLongRate; // share of jumps it holds a grab into the landing
   int maxTricks;         // grabs and spins a jump
   float treeLook;        // how far ahead it sees a tree in its way
-  float jumpWorth;       // what a kicker or rail is worth to it, in coins on the snow
+  float jumpWorth;       // what a kicker is worth to it, in coins on the snow
 };
 
 SkillTuning TuningOf(RideBot::Skill s) {
   using S = RideBot::Skill;
   switch (s) {
-    case S::Passive: return {false, false, false, false, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
-    case S::Blind: return {false, false, false, false, 0, 0, 0, 0, 0, 0, 0, 0, 0.15f, 1, 0, 0};
-    case S::Novice: return {true, true, true, false, 42, 0.6f, 0.5f, 2.0f, 1.2f, 6, 7, 0.5f, 0.12f, 1, 26, 1.5f};
-    case S::Club: return {true, true, true, false, 55, 0.6f, 0.3f, 1.4f, 0.9f, 8, 20, 0.4f, 0.05f, 1, 45, 1.5f};
-    case S::Expert: return {true, true, true, true, 70, 0.7f, 0, 0, 0.4f, 13, 24, 1.0f, 0, 3, 55, 5.0f};
+    case S::Passive: return {false, false, false, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    case S::Blind: return {false, false, false, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0.15f, 1, 0, 0};
+    case S::Novice: return {true, true, true, 42, 0.6f, 1.0f, 0.5f, 2.0f, 1.2f, 6, 7, 0.5f, 0.12f, 1, 26, 1.5f};
+    case S::Club: return {true, true, true, 55, 0.6f, 1.1f, 0.3f, 1.4f, 0.9f, 8, 20, 0.9f, 0.05f, 1, 45, 1.5f};
+    case S::Expert: return {true, true, true, 70, 0.7f, 1.6f, 0, 0, 0.4f, 13, 24, 1.0f, 0, 3, 55, 5.0f};
   }
   return {};
 }
@@ -186,16 +187,10 @@ float RideBot::ChooseLine(const RiderView& view) {
   };
   std::vector<Node> nodes;
   if (course) {
-    const CourseLayout& layout = course->layout();
-    for (const auto& r : layout.ramps) {
+    for (const auto& r : course->layout().ramps) {
       const float dz = r.z - p.z;
       if (dz > 2 && dz < t.lookAhead) nodes.push_back({r.x, r.z, t.jumpWorth, r.width * 0.3f});
     }
-    if (t.grinds)
-      for (const auto& g : layout.grinds) {
-        const float dz = g.start.z - p.z;
-        if (dz > 3 && dz < t.lookAhead) nodes.push_back({g.start.x, g.start.z - 3, 1.5f, 0.6f});
-      }
   }
   if (t.collects)
     for (Pickup* pk : pl::FindObjectsOfType<Pickup>()) {
@@ -222,7 +217,7 @@ float RideBot::ChooseLine(const RiderView& view) {
   // How far across the rider trusts itself to get in dz, from its own line.
   auto across = [&](float dz, bool wanted) {
     const float time = dz / speed;
-    const float agility = wanted ? std::max(1.5f, t.agility) : t.agility;
+    const float agility = wanted ? t.wantedAgility : t.agility;
     return agility * time * time * 4 + 1.0f;
   };
   // The best chain of nodes, each reachable from the one before: from the
@@ -274,12 +269,10 @@ float RideBot::ChooseLine(const RiderView& view) {
     for (float shift = 0; shift < 20 && !inWay.empty(); shift += 0.5f) {
       // Try the side the rider is on first.
       const float side = p.x < target ? -1.0f : 1.0f;
-      dodging_ = shift > 0;
       if (free(target + side * shift)) return target + side * shift;
       if (free(target - side * shift)) return target - side * shift;
     }
   }
-  dodging_ = false;
   return target;
 }
 
@@ -322,15 +315,11 @@ void RideBot::Ride() {
               airTime_, plan_, lastAction_.c_str());
   }
   if (rider->myAction == "grind" && lastAction_ != "grind") ++result_.grinds;
-  if (getenv("BOT_TRACE") && std::fmod(now, 1.0f) < dt)
-    fprintf(stderr, "t %.0f z %.0f x %.1f vz %.1f p %d %s\n", now, std::fmod(view.position.z, 1000.f), view.position.x, view.velocity.z, gc->missionPickups, rider->myAction.c_str());
-  if (getenv("BOT_TRACE") && rider->myAction == "land" && lastAction_ != "land")
-    fprintf(stderr, "land air %.2f %s\n", airTime_, rider->jumpMessage.c_str());
   lastAction_ = rider->myAction;
 
   if (skill_ == Skill::Passive) return;
 
-  // Steering, on the ground only.
+  // Steering toward the line.
   if (t.steers) {
     if (t.lineRefresh <= 0 || now >= lineRefreshAt_) {
       lineRefreshAt_ = now + t.lineRefresh;

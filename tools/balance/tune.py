@@ -169,20 +169,24 @@ def tune_letters(m, scene, d, mine, aim, first_half, log):
     if len(done) * 2 <= len(mine["club"]):
         log(f"{m}: the club bot rarely completes the word, clock left at {clock:.0f}")
     else:
-        clock = max(45.0, 5 * math.ceil(statistics.median(done) / aim / 5))
+        clock = max(45.0, float(math.ceil(statistics.median(done) / aim)))
     # Time for a slow rider to ride past enough letters for the word.
     _, per_lap = lap_offer(course_of(scene))
     course = course_of(scene)
     need = math.ceil(len(d.get("missionWord", "")) / max(1, per_lap))
     clock = max(clock, 5 * math.ceil(need * float(course.get("loopLength", 600)) / SLOW_RIDER_SPEED / 5))
-    # A longer clock gives a passive ride more letters too: at the rate it
-    # took them, it must stay short of the word.
+    # A longer clock gives a passive ride more letters too (they come a lap
+    # at a time): one that took half the word keeps its clock, and otherwise
+    # the clock grows only as far as the passive rate, with room to spare,
+    # stays short of the word.
     old_clock = float(d.get("clock", 90))
-    limit = PASSIVE_SHARE * len(d.get("missionWord", ""))
+    word = len(d.get("missionWord", ""))
     for r in mine["passive"]:
         got = r["pickups"]
-        if got > 0:
-            clock = min(clock, 5 * math.floor(limit * old_clock / got / 5))
+        if got * 2 >= word:
+            clock = min(clock, old_clock)
+        elif got > 0:
+            clock = min(clock, 5 * math.floor(0.8 * PASSIVE_SHARE * word * old_clock / got / 5))
     # Seconds left at the word, on the new clock.
     def left(skill, pick):
         got = [clock - (float(d.get("clock", 90)) - r["wordTimeLeft"]) for r in mine[skill] if r["wordTimeLeft"] >= 0]
