@@ -44,16 +44,18 @@ struct SkillTuning {
   int maxTricks;         // grabs and spins a jump
   float treeLook;        // how far ahead it sees a tree in its way
   float jumpWorth;       // what a kicker is worth to it, in coins on the snow
+  float stray;           // how far off the way to the next kicker it goes for points (not for what the mission asks)
+  float maxSpeed;        // units a second it lets the board run on the snow
 };
 
 SkillTuning TuningOf(RideBot::Skill s) {
   using S = RideBot::Skill;
   switch (s) {
-    case S::Passive: return {false, false, false, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
-    case S::Blind: return {false, false, false, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0.15f, 1, 0, 0};
-    case S::Novice: return {true, true, true, 42, 0.6f, 1.0f, 0.5f, 2.0f, 1.2f, 6, 7, 0.5f, 0.12f, 1, 26, 1.5f};
-    case S::Club: return {true, true, true, 55, 0.6f, 1.1f, 0.3f, 1.4f, 0.9f, 8, 20, 0.9f, 0.05f, 1, 45, 1.5f};
-    case S::Expert: return {true, true, true, 70, 0.7f, 1.6f, 0, 0, 0.4f, 13, 24, 1.0f, 0, 3, 55, 5.0f};
+    case S::Passive: return {false, false, false, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    case S::Blind: return {false, false, false, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0.15f, 1, 0, 0, 0, 0};
+    case S::Novice: return {true, true, true, 42, 0.6f, 1.0f, 0.5f, 2.0f, 1.2f, 6, 7, 0.5f, 0.12f, 1, 26, 1.5f, 5, 40};
+    case S::Club: return {true, true, true, 55, 0.6f, 1.1f, 0.3f, 1.4f, 0.9f, 8, 20, 0.9f, 0.05f, 1, 45, 1.5f, 6, 100};
+    case S::Expert: return {true, true, true, 70, 0.7f, 1.6f, 0, 0, 0.4f, 13, 24, 1.0f, 0, 3, 55, 5.0f, 1000, 42};
   }
   return {};
 }
@@ -192,6 +194,16 @@ float RideBot::ChooseLine(const RiderView& view) {
       if (dz > 2 && dz < t.lookAhead) nodes.push_back({r.x, r.z, t.jumpWorth, r.width * 0.3f});
     }
   }
+  // The next kicker or table ahead: where a rider who does not plan far
+  // is heading anyway.
+  float nextRampX = p.x;
+  if (course) {
+    float nearest = 1e9f;
+    for (const auto& r : course->layout().ramps) {
+      const float dz = r.z - p.z;
+      if (dz > 2 && dz < nearest) nearest = dz, nextRampX = r.x;
+    }
+  }
   if (t.collects)
     for (Pickup* pk : pl::FindObjectsOfType<Pickup>()) {
       if (pk->pickupStatus() != 1) continue;
@@ -202,6 +214,7 @@ float RideBot::ChooseLine(const RiderView& view) {
       const bool wanted = pk->missionPickup && gc && (gc->showLetters || gc->targetPickups > 0);
       // Otherwise a pickup is worth its points (a coin on the snow 250).
       const float value = wanted ? 10.0f : std::clamp(static_cast<float>(pk->score) / 250.0f, 0.5f, 6.0f);
+      if (!wanted && std::abs(q.x - nextRampX) > t.stray) continue;
       nodes.push_back({q.x, q.z, value, std::max(1.0f, pk->pickupDist - 1.5f), wanted});
     }
   // Whether the straight way from a to b keeps clear of the trees.
@@ -236,15 +249,8 @@ float RideBot::ChooseLine(const RiderView& view) {
   }
   const float drift = p.x + view.velocity.x * 0.3f;
   // With nothing in reach, the next kicker or table.
-  float target = p.x;
+  float target = nextRampX;
   float best = 0;
-  if (course) {
-    float nearest = 1e9f;
-    for (const auto& r : course->layout().ramps) {
-      const float dz = r.z - p.z;
-      if (dz > 2 && dz < nearest) nearest = dz, target = r.x;
-    }
-  }
   for (size_t i = 0; i < nodes.size(); ++i) {
     const float dz = nodes[i].z - p.z;
     if (std::abs(nodes[i].x - drift) > across(dz, nodes[i].wanted) + nodes[i].reach) continue;
@@ -334,8 +340,16 @@ void RideBot::Ride() {
     const float dv = want - view.velocity.x;
     // In the air too (half as hard), except a novice.
     const bool canSteer = view.grounded || skill_ != Skill::Novice;
-    dev->SetKey(pl::Key::Left, canSteer && dv < -1.0f);
-    dev->SetKey(pl::Key::Right, canSteer && dv > 1.0f);
+    bool left = canSteer && dv < -1.0f, right = canSteer && dv > 1.0f;
+    // Faster than it likes on the snow and on its line: it checks its
+    // speed, turning the board this way and that (each turn brakes).
+    if (view.grounded && !left && !right && view.velocity.magnitude() > t.maxSpeed) {
+      speedCheck_ = !speedCheck_;
+      left = speedCheck_;
+      right = !speedCheck_;
+    }
+    dev->SetKey(pl::Key::Left, left);
+    dev->SetKey(pl::Key::Right, right);
   }
 
   // Crouch before a kicker, let go at its lip: the jump.
@@ -433,12 +447,27 @@ void RideBot::Ride() {
     // changes grab as soon as the one held has counted (held over 0.6 s):
     // each new grab raises the multiplier.
     const bool grabbing = airTime_ > 0.72f && (toLand > 0.3f || holdTooLong_);
-    if ((plan_ & kPlanGrab) && grabbing) {
+    if (skill_ == Skill::Expert && gc->steerOnly) {
+      // With steering only, plain air time pays more a step than a grab
+      // and raises the multiplier at 80 and 130 steps off the snow, but
+      // only while no grab is held: an expert grabs just after each of
+      // those, long enough for the grab to count, and lets go before the
+      // next.
+      const int steps = rider->myAirCount;
+      for (int w = 0; w < 2; ++w) {
+        const int from = w == 0 ? 82 : 132;
+        if (steps >= from && steps < from + 33) {
+          if (steps == from || grabWindow_ != w) grabWindow_ = toLand > 0.95f ? w : -1;
+          if (grabWindow_ == w && toLand > 0.25f) grab = w;
+        }
+      }
+    } else if ((plan_ & kPlanGrab) && grabbing) {
       grab = 0;
       if (plan_ & kPlanSecondGrab) grab = std::min(3, static_cast<int>(std::max(0.0f, airTime_ - 0.8f) / 0.64f));
     }
   } else {
     spinLeft_ = 0;
+    grabWindow_ = -1;
   }
   // Each trick counts once, when its key goes down.
   const pl::Key spinKey = spinRight_ ? pl::Key::RightShift : pl::Key::LeftShift;

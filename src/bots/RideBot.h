@@ -93,6 +93,8 @@ class RideBot : public pl::Component {
   int airKicker_ = -1;  // the kicker this jump left from
   bool airPopped_ = false;
   int pickupsAtTakeoff_ = 0;
+  bool speedCheck_ = false;  // which way the last speed-checking turn went
+  int grabWindow_ = -1;       // expert, steering only: the grab window this jump is in, -1 none
   // The jump under way, as the bot sees it.
   bool inAir_ = false;
   float airTime_ = 0;  // seconds since takeoff

@@ -147,8 +147,10 @@ def tune(missions, rides, log=print):
                 silver = down(kind, min(club * 0.97, gold / GAP))
                 bronze = max(target, down(kind, silver / GAP))
             else:
+                # Silver just above the club bot's ride, unless that would
+                # lift gold out of the expert's reach: gold comes first.
                 bronze = max(target, down(kind, min(club * 0.97, gold / GAP / GAP)))
-                silver = up(kind, max(bronze * GAP, club * 1.03))
+                silver = max(up(kind, bronze * GAP), min(up(kind, club * 1.03), down(kind, gold / GAP)))
             silver = max(silver, up(kind, bronze * GAP))
             gold = max(gold, up(kind, silver * GAP))
             d[field] = target
@@ -199,7 +201,7 @@ def tune_letters(m, scene, d, mine, aim, first_half, log):
         bronze = max(1, math.floor(silver / GAP))
     else:
         bronze = max(1, math.floor(min(club * 0.9, gold / GAP / GAP)))
-        silver = max(math.ceil(bronze * GAP), math.ceil(club * 1.05) + 1)
+        silver = max(math.ceil(bronze * GAP), min(math.ceil(club * 1.05) + 1, math.floor(gold / GAP)))
     silver = max(silver, math.ceil(bronze * GAP))
     gold = max(gold, math.ceil(silver * GAP))
     d["clock"] = clock
