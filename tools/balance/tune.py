@@ -105,6 +105,33 @@ def laps_in(course, clock):
     return math.floor(clock * SLOW_RIDER_SPEED / max(1.0, float(course.get("loopLength", 600))))
 
 
+def ladder(first_half, target, club, club_best, expert, expert_best, down_, up_):
+    """Gold, silver and bronze from what the bots reached: gold within the
+    expert's reach (its weakest ride if that also clears the club bot's best,
+    else just above the club bot's best while the expert's best clears it);
+    silver within the club bot's reach in the first half and just above its
+    best in the second (when gold can still sit a gap above that); bronze a
+    gap below silver and no lower than the target."""
+    above_club = up_(club_best * 1.02)
+    gold = down_(expert * 0.97)
+    if first_half:
+        if gold < above_club <= down_(expert_best * 0.99):
+            gold = above_club
+        silver = down_(min(club * 0.97, gold / GAP))
+        bronze = max(target, down_(silver / GAP))
+    else:
+        if gold >= up_(above_club * GAP):
+            silver = above_club
+        elif up_(above_club * GAP) <= down_(expert_best * 0.99):
+            silver, gold = above_club, up_(above_club * GAP)
+        else:
+            silver = max(up_(target * GAP), min(above_club, down_(gold / GAP)))
+        bronze = max(target, down_(min(club * 0.97, silver / GAP)))
+    silver = max(silver, up_(bronze * GAP))
+    gold = max(gold, up_(silver * GAP))
+    return gold, silver, bronze
+
+
 def tune(missions, rides, log=print):
     n = len(missions)
     for i, m in enumerate(missions):
@@ -142,17 +169,8 @@ def tune(missions, rides, log=print):
                     log(f"{m}: a passive ride takes too many pickups for a fair target ({target} over {cap})")
                     target = cap
             club, expert = final("club"), final("expert", min)
-            gold = down(kind, expert * 0.97)
-            if first_half:
-                silver = down(kind, min(club * 0.97, gold / GAP))
-                bronze = max(target, down(kind, silver / GAP))
-            else:
-                # Silver just above the club bot's ride, unless that would
-                # lift gold out of the expert's reach: gold comes first.
-                bronze = max(target, down(kind, min(club * 0.97, gold / GAP / GAP)))
-                silver = max(up(kind, bronze * GAP), min(up(kind, club * 1.03), down(kind, gold / GAP)))
-            silver = max(silver, up(kind, bronze * GAP))
-            gold = max(gold, up(kind, silver * GAP))
+            gold, silver, bronze = ladder(first_half, target, club, final("club", max), expert,
+                                          final("expert", max), lambda v: down(kind, v), lambda v: up(kind, v))
             d[field] = target
             for key, value in zip(MEDAL_KEYS[kind], (gold, silver, bronze)):
                 d[key] = value
@@ -195,15 +213,10 @@ def tune_letters(m, scene, d, mine, aim, first_half, log):
         return pick(got) if got else 0
 
     expert, club = left("expert", min), left("club", statistics.median)
-    gold = max(3, math.floor(expert * 0.9))
-    if first_half:
-        silver = max(2, math.floor(min(club * 0.95, gold / GAP)))
-        bronze = max(1, math.floor(silver / GAP))
-    else:
-        bronze = max(1, math.floor(min(club * 0.9, gold / GAP / GAP)))
-        silver = max(math.ceil(bronze * GAP), min(math.ceil(club * 1.05) + 1, math.floor(gold / GAP)))
-    silver = max(silver, math.ceil(bronze * GAP))
-    gold = max(gold, math.ceil(silver * GAP))
+    # Seconds are whole and every medal at least one.
+    gold, silver, bronze = ladder(first_half, 1, club, left("club", max), expert, left("expert", max),
+                                  lambda v: max(1, math.floor(v)), lambda v: max(1, math.ceil(v)))
+    gold = max(gold, 3)
     d["clock"] = clock
     d["goldTime"], d["silverTime"], d["bronzeTime"] = gold, silver, bronze
     log(f"{m}: letters, clock {clock:.0f} s, medals {bronze} / {silver} / {gold} s left"
