@@ -53,7 +53,7 @@ SkillTuning TuningOf(RideBot::Skill s) {
   switch (s) {
     case S::Passive: return {false, false, false, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
     case S::Blind: return {false, false, false, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0.15f, 1, 0, 0, 0, 0};
-    case S::Novice: return {true, true, true, 42, 0.6f, 1.0f, 0.5f, 2.0f, 1.2f, 6, 7, 0.5f, 0.12f, 1, 26, 1.5f, 5, 40};
+    case S::Novice: return {true, true, true, 42, 0.6f, 0.85f, 0.5f, 2.0f, 1.2f, 6, 7, 0.5f, 0.2f, 1, 20, 1.5f, 5, 100};
     case S::Club: return {true, true, true, 55, 0.6f, 1.1f, 0.3f, 1.4f, 0.9f, 8, 20, 0.9f, 0.05f, 1, 45, 1.5f, 6, 100};
     case S::Expert: return {true, true, true, 70, 0.7f, 1.6f, 0, 0, 0.4f, 13, 24, 1.0f, 0, 3, 55, 5.0f, 1000, 42};
   }
