@@ -74,6 +74,7 @@ def up(kind, v):
 
 
 SLOW_RIDER_SPEED = 25  # world units a second: a slow rider still rides this fast
+MIN_LETTERS_CLOCK = 45  # seconds: the shortest letters hunt
 
 
 def course_of(scene):
@@ -146,7 +147,7 @@ def tune(missions, rides, log=print):
             continue
         clock = float(d.get("clock", 90))
         if kind == "letters":
-            tune_letters(m, scene, d, mine, aim, first_half, log)
+            tune_letters(m, scene, d, mine, aim, first_half, i < 5, log)
         else:
             field = "score" if kind == "score" else "pickups"
             series = "scoreBySecond" if kind == "score" else "pickupsBySecond"
@@ -181,7 +182,7 @@ def tune(missions, rides, log=print):
             f.write(json.dumps(scene, indent=2, ensure_ascii=False) + "\n")
 
 
-def tune_letters(m, scene, d, mine, aim, first_half, log):
+def tune_letters(m, scene, d, mine, aim, first_half, novice_wins, log):
     """The word is what it is: the clock sets how soon the club bot must
     have it, and the medals count the seconds left when it is complete."""
     clock = float(d.get("clock", 90))
@@ -189,7 +190,14 @@ def tune_letters(m, scene, d, mine, aim, first_half, log):
     if len(done) * 2 <= len(mine["club"]):
         log(f"{m}: the club bot rarely completes the word, clock left at {clock:.0f}")
     else:
-        clock = max(45.0, float(math.ceil(statistics.median(done) / aim)))
+        clock = max(MIN_LETTERS_CLOCK, float(math.ceil(statistics.median(done) / aim)))
+    if novice_wins and mine["novice"]:
+        # Early on the novice must have the word in time, on every ride.
+        novice = [float(d.get("clock", 90)) - r["wordTimeLeft"] for r in mine["novice"] if r["wordTimeLeft"] >= 0]
+        if len(novice) == len(mine["novice"]):
+            clock = max(clock, float(math.ceil(max(novice) / 0.97)))
+        else:
+            clock = max(clock, float(d.get("clock", 90)))
     # Time for a slow rider to ride past enough letters for the word.
     _, per_lap = lap_offer(course_of(scene))
     course = course_of(scene)
