@@ -30,26 +30,32 @@ namespace {
 
 // How each skill rides. Distances in world units, times in seconds.
 struct SkillTuning {
-  bool steers, jumps, collects, grinds;
-  float lookAhead;       // how far ahead it picks its line
-  float pickupReach;     // how far off its line it goes for a pickup (per unit ahead)
+  bool steers, jumps, collects;
+  float lookAhead;       // how far ahead it plans its line
+  float agility;         // how far across it trusts itself to get: units per (second to get there) squared
+  float wantedAgility;   // the same for what the mission asks for
   float lineRefresh;     // seconds between looks ahead (0: every frame)
   float lineNoise;       // world units of error in the line it picks
   float deadZone;        // how far off the line before it steers
+  float maxSideSpeed;    // units a second it lets itself drift across the slope
   float crouchLead;      // starts crouching this far before a kicker
   float kickerTakeRate;  // share of kickers it jumps
   float holdTooLongRate; // share of jumps it holds a grab into the landing
   int maxTricks;         // grabs and spins a jump
+  float treeLook;        // how far ahead it sees a tree in its way
+  float jumpWorth;       // what a kicker is worth to it, in coins on the snow
+  float stray;           // how far off the way to the next kicker it goes for points (not for what the mission asks)
+  float maxSpeed;        // units a second it lets the board run on the snow
 };
 
 SkillTuning TuningOf(RideBot::Skill s) {
   using S = RideBot::Skill;
   switch (s) {
-    case S::Passive: return {false, false, false, false, 0, 0, 0, 0, 0, 0, 0, 0, 0};
-    case S::Blind: return {false, false, false, false, 0, 0, 0, 0, 0, 0, 0, 0.15f, 1};
-    case S::Novice: return {true, true, false, false, 30, 0, 0.8f, 1.6f, 1.4f, 7, 0.5f, 0.25f, 1};
-    case S::Club: return {true, true, true, false, 45, 0.18f, 0.25f, 0.5f, 0.9f, 20, 0.9f, 0.03f, 1};
-    case S::Expert: return {true, true, true, true, 55, 0.8f, 0, 0, 0.6f, 24, 1.0f, 0, 3};
+    case S::Passive: return {false, false, false, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    case S::Blind: return {false, false, false, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0.15f, 1, 0, 0, 0, 0};
+    case S::Novice: return {true, true, true, 42, 0.6f, 0.85f, 0.5f, 2.0f, 1.2f, 6, 7, 0.5f, 0.2f, 1, 20, 1.5f, 5, 100};
+    case S::Club: return {true, true, true, 55, 0.6f, 1.1f, 0.3f, 1.4f, 0.9f, 8, 20, 0.9f, 0.05f, 1, 45, 1.5f, 6, 100};
+    case S::Expert: return {true, true, true, 70, 0.7f, 1.6f, 0, 0, 0.4f, 13, 24, 1.0f, 0, 3, 55, 5.0f, 1000, 42};
   }
   return {};
 }
@@ -175,41 +181,104 @@ float RideBot::ChooseLine(const RiderView& view) {
   auto* course = pl::FindObjectOfType<CourseGenerator>();
   auto* gc = pl::FindObjectOfType<GameControl>();
   const pl::Vector3 p = view.position;
-  float target = 0;
-  float best = 1e9f;
+  const float speed = std::max(10.0f, view.velocity.z);
+  // What lies ahead worth riding through, each with what it is worth.
+  struct Node {
+    float x, z, value, reach;
+    bool wanted = false;  // what the mission asks for: worth riding harder for
+  };
+  std::vector<Node> nodes;
   if (course) {
-    const CourseLayout& layout = course->layout();
-    // The next kicker or table on the way: its middle.
-    for (const auto& r : layout.ramps) {
+    for (const auto& r : course->layout().ramps) {
       const float dz = r.z - p.z;
-      if (r.z + r.length > p.z && dz < t.lookAhead && dz < best) best = dz, target = r.x;
+      if (dz > 2 && dz < t.lookAhead) nodes.push_back({r.x, r.z, t.jumpWorth, r.width * 0.3f});
     }
-    // Rails: an expert lines up with the start of the next one.
-    if (t.grinds)
-      for (const auto& g : layout.grinds) {
-        const float dz = g.start.z - p.z;
-        if (dz > 3 && dz < t.lookAhead && dz - 5 < best) best = dz - 5, target = g.start.x;
-      }
+  }
+  // The next kicker or table ahead: where a rider who does not plan far
+  // is heading anyway.
+  float nextRampX = p.x;
+  if (course) {
+    float nearest = 1e9f;
+    for (const auto& r : course->layout().ramps) {
+      const float dz = r.z - p.z;
+      if (dz > 2 && dz < nearest) nearest = dz, nextRampX = r.x;
+    }
   }
   if (t.collects)
     for (Pickup* pk : pl::FindObjectsOfType<Pickup>()) {
       if (pk->pickupStatus() != 1) continue;
       const pl::Vector3 q = pk->transform().position();
-      float dz = q.z - p.z;
-      // What the mission asks for is worth a detour and more than the next kicker.
+      const float dz = q.z - p.z;
+      if (dz < 1 || dz > t.lookAhead) continue;
+      // What the mission asks for is worth a detour and more than a kicker.
       const bool wanted = pk->missionPickup && gc && (gc->showLetters || gc->targetPickups > 0);
-      const float reach = wanted ? std::max(t.pickupReach, 0.6f) : t.pickupReach;
-      if (dz < 2 || dz > t.lookAhead || std::abs(q.x - lineX_) > dz * reach + 2) continue;
-      if (wanted) dz -= 40;
-      if (dz < best) best = dz, target = q.x;
+      // Otherwise a pickup is worth its points (a coin on the snow 250).
+      const float value = wanted ? 10.0f : std::clamp(static_cast<float>(pk->score) / 250.0f, 0.5f, 6.0f);
+      if (!wanted && std::abs(q.x - nextRampX) > t.stray) continue;
+      nodes.push_back({q.x, q.z, value, std::max(1.0f, pk->pickupDist - 1.5f), wanted});
     }
-  // Keep clear of the trees ahead.
-  if (course)
+  // Whether the straight way from a to b keeps clear of the trees.
+  auto clear = [&](float ax, float az, float bx, float bz) {
+    if (!course) return true;
+    for (const auto& tree : course->layout().trees) {
+      if (!tree.trigger || tree.base.z < az - 1 || tree.base.z > bz + 1) continue;
+      const float f = bz > az ? (tree.base.z - az) / (bz - az) : 0;
+      if (std::abs(ax + (bx - ax) * f - tree.base.x) < 2.2f) return false;
+    }
+    return true;
+  };
+  // How far across the rider trusts itself to get in dz, from its own line.
+  auto across = [&](float dz, bool wanted) {
+    const float time = dz / speed;
+    const float agility = wanted ? t.wantedAgility : t.agility;
+    return agility * time * time * 4 + 1.0f;
+  };
+  // The best chain of nodes, each reachable from the one before: from the
+  // far end back, so each node knows the most it leads on to.
+  std::sort(nodes.begin(), nodes.end(), [](const Node& a, const Node& b) { return a.z < b.z; });
+  std::vector<float> ahead(nodes.size(), 0);
+  for (size_t i = nodes.size(); i-- > 0;) {
+    float best = 0;
+    for (size_t j = i + 1; j < nodes.size(); ++j) {
+      const float dz = nodes[j].z - nodes[i].z;
+      if (std::abs(nodes[j].x - nodes[i].x) > across(dz, nodes[j].wanted) + nodes[j].reach) continue;
+      if (!clear(nodes[i].x, nodes[i].z, nodes[j].x, nodes[j].z)) continue;
+      best = std::max(best, ahead[j]);
+    }
+    ahead[i] = nodes[i].value + best;
+  }
+  const float drift = p.x + view.velocity.x * 0.3f;
+  // With nothing in reach, the next kicker or table.
+  float target = nextRampX;
+  float best = 0;
+  for (size_t i = 0; i < nodes.size(); ++i) {
+    const float dz = nodes[i].z - p.z;
+    if (std::abs(nodes[i].x - drift) > across(dz, nodes[i].wanted) + nodes[i].reach) continue;
+    if (!clear(p.x, p.z, nodes[i].x, nodes[i].z)) continue;
+    // Near things first when two chains are worth the same.
+    const float worth = ahead[i] - dz * 0.002f;
+    if (worth > best) best = worth, target = nodes[i].x;
+  }
+  // Keep clear of the trees ahead: the nearest line to the chosen one with
+  // no tree on it.
+  if (course) {
+    std::vector<float> inWay;
     for (const auto& tree : course->layout().trees) {
       const float dz = tree.base.z - p.z;
-      if (tree.trigger && dz > 0 && dz < 16 && std::abs(tree.base.x - target) < 3.0f)
-        target = tree.base.x + (p.x < tree.base.x ? -3.5f : 3.5f);
+      if (tree.trigger && dz > -1 && dz < t.treeLook) inWay.push_back(tree.base.x);
     }
+    auto free = [&](float x) {
+      for (float tx : inWay)
+        if (std::abs(tx - x) < 2.6f) return false;
+      return true;
+    };
+    for (float shift = 0; shift < 20 && !inWay.empty(); shift += 0.5f) {
+      // Try the side the rider is on first.
+      const float side = p.x < target ? -1.0f : 1.0f;
+      if (free(target + side * shift)) return target + side * shift;
+      if (free(target - side * shift)) return target - side * shift;
+    }
+  }
   return target;
 }
 
@@ -256,16 +325,31 @@ void RideBot::Ride() {
 
   if (skill_ == Skill::Passive) return;
 
-  // Steering, on the ground only.
+  // Steering toward the line.
   if (t.steers) {
     if (t.lineRefresh <= 0 || now >= lineRefreshAt_) {
       lineRefreshAt_ = now + t.lineRefresh;
       noise_ = t.lineNoise > 0 ? std::uniform_real_distribution<float>(-t.lineNoise, t.lineNoise)(random_) : 0;
       lineX_ = ChooseLine(view) + noise_ + lineBias_;
     }
-    const float dx = lineX_ - view.position.x - 0.6f * view.velocity.x;
-    dev->SetKey(pl::Key::Left, view.grounded && dx < -t.deadZone);
-    dev->SetKey(pl::Key::Right, view.grounded && dx > t.deadZone);
+    // The sideways speed it wants: enough to get there, not so much it
+    // cannot stop on the line (the board turns at about 10 units/s/s).
+    const float dx = lineX_ - view.position.x;
+    const float off = std::max(0.0f, std::abs(dx) - t.deadZone);
+    const float want = std::copysign(std::min(t.maxSideSpeed, std::sqrt(12.0f * off)), dx);
+    const float dv = want - view.velocity.x;
+    // In the air too (half as hard), except a novice.
+    const bool canSteer = view.grounded || skill_ != Skill::Novice;
+    bool left = canSteer && dv < -1.0f, right = canSteer && dv > 1.0f;
+    // Faster than it likes on the snow and on its line: it checks its
+    // speed, turning the board this way and that (each turn brakes).
+    if (view.grounded && !left && !right && view.velocity.magnitude() > t.maxSpeed) {
+      speedCheck_ = !speedCheck_;
+      left = speedCheck_;
+      right = !speedCheck_;
+    }
+    dev->SetKey(pl::Key::Left, left);
+    dev->SetKey(pl::Key::Right, right);
   }
 
   // Crouch before a kicker, let go at its lip: the jump.
@@ -274,15 +358,28 @@ void RideBot::Ride() {
     blindBeat_ += dt;
     crouch = view.grounded && std::fmod(blindBeat_, 3.0f) < 1.2f;
   } else if (t.jumps && course && view.grounded) {
-    for (const auto& r : course->layout().ramps)
+    const auto& ramps = course->layout().ramps;
+    for (size_t k = 0; k < ramps.size(); ++k) {
+      const auto& r = ramps[k];
       if (r.kind == CourseLayout::RampKind::Kicker && view.position.z > r.z - t.crouchLead &&
-          view.position.z < r.z + r.length - 1.5f) {
+          view.position.z < r.z + r.length - 1.5f && std::abs(view.position.x - r.x) < r.width * 0.5f + 1.5f) {
         // One decision per kicker, drawn from its place so it stays the same
         // while the bot rolls up it.
         std::seed_seq s{seed_, static_cast<unsigned>(r.z * 10), static_cast<unsigned>(std::abs(r.x) * 10)};
         std::mt19937 pick(s);
         crouch = std::uniform_real_distribution<float>(0, 1)(pick) < t.kickerTakeRate;
+        // An expert learns each kicker: it pops the first time, rolls off
+        // the next, and from then on does whichever took more pickups in
+        // the air (rolling when the two took the same: it lands sooner).
+        if (skill_ == Skill::Expert) {
+          if (kickerTries_.size() != ramps.size()) kickerTries_.assign(ramps.size(), {});
+          const KickerTries& seen = kickerTries_[k];
+          crouch = seen.tries[0] == 0 || (seen.tries[1] > 0 && seen.best[0] > seen.best[1]);
+        }
+        kicker_ = static_cast<int>(k);
+        kickerPopped_ = crouch;
       }
+    }
   }
   dev->SetKey(pl::Key::Space, crouch);
 
@@ -290,6 +387,10 @@ void RideBot::Ride() {
   const bool air = !view.grounded;
   if (air && !inAir_) {
     airTime_ = 0;
+    pickupsAtTakeoff_ = gc->missionPickups;
+    airKicker_ = kicker_;
+    airPopped_ = kickerPopped_;
+    kicker_ = -1;
     ++result_.jumps;
     plan_ = 0;
     if (t.maxTricks >= 1) plan_ |= (skill_ == Skill::Club && Chance(0.4f)) ? kPlanSpin : kPlanGrab;
@@ -299,37 +400,74 @@ void RideBot::Ride() {
     // Its own choices for this jump: which way to spin, which grabs first.
     spinRight_ = Chance(0.5f);
     std::shuffle(std::begin(grabOrder_), std::end(grabOrder_), random_);
+    // An expert starts with the mission's bonus grab: it raises the
+    // multiplier most.
+    if (skill_ == Skill::Expert)
+      for (int k = 1; k < 4; ++k)
+        if (static_cast<size_t>(grabOrder_[k]) < gc->activeGrabs.size() &&
+            gc->activeGrabs[static_cast<size_t>(grabOrder_[k])] == gc->bonusGrab)
+          std::swap(grabOrder_[0], grabOrder_[k]);
+  }
+  if (!air && inAir_ && airKicker_ >= 0 && static_cast<size_t>(airKicker_) < kickerTries_.size()) {
+    KickerTries& seen = kickerTries_[static_cast<size_t>(airKicker_)];
+    const int way = airPopped_ ? 0 : 1;
+    ++seen.tries[way];
+    seen.best[way] = std::max(seen.best[way], gc->missionPickups - pickupsAtTakeoff_);
+    airKicker_ = -1;
   }
   inAir_ = air;
-  // The four grab keys, in the order this jump will use them.
-  static constexpr pl::Key kGrabKeys[] = {pl::Key::X, pl::Key::Y, pl::Key::A, pl::Key::B};
+  // The four grab keys, by the slot of the grab each holds (the keys of
+  // slots 0 and 1 cross over, as the pad's face buttons do).
+  static constexpr pl::Key kGrabKeys[] = {pl::Key::Y, pl::Key::X, pl::Key::A, pl::Key::B};
   int grab = -1;  // index into grabOrder_, -1 none
   bool spin = false;
   if (air) {
     airTime_ += dt;
     // Seconds to touchdown, from the height above the snow and the climb.
-    const float g = 9.81f, vy = view.velocity.y;
+    // The snow falls away ahead at the course's slope, so the climb counts
+    // against the snow rather than the level.
+    const float slope = course ? course->settings.slope * 3.14159265f / 180.0f : 0.0f;
+    const float g = 9.81f, vy = view.velocity.y + view.velocity.z * std::tan(slope);
     const float toLand = (vy + std::sqrt(std::max(0.0f, vy * vy + 2 * g * view.clearance))) / g;
-    // A spin is chosen once the jump shows how long it will be: a whole
-    // turn where there is time for it, half a turn otherwise.
-    if (airTime_ > 0.1f && airTime_ - dt <= 0.1f && (plan_ & kPlanSpin)) {
-      const float total = airTime_ + toLand;
-      spinLeft_ = total > 1.75f ? 360.0f / kSpinRate : total > 1.0f ? 180.0f / kSpinRate : 0.0f;
+    // A spin is chosen once the jump shows how long it will be: 1.5 s still
+    // to fall after 0.45 s is time for a whole turn (a little past it, so
+    // the turn surely counts). Otherwise a grab.
+    if (airTime_ > 0.45f && airTime_ - dt <= 0.45f && (plan_ & kPlanSpin)) {
+      if (toLand > 1.5f)
+        spinLeft_ = 372.0f / kSpinRate;
+      else
+        plan_ = (plan_ & ~kPlanSpin) | kPlanGrab;
     }
     if (spinLeft_ > 0) {
       spin = true;
       spinLeft_ -= dt;
     }
-    // Grabs once the jump counts, let go in time for the landing (unless
-    // this is the jump it holds too long). An expert changes grab every
-    // 0.65 seconds: each new grab held for over 0.6 s raises the multiplier.
+    // Grabs once the jump counts (0.8 s off the snow), let go in time for
+    // the landing (unless this is the jump it holds too long). An expert
+    // changes grab as soon as the one held has counted (held over 0.6 s):
+    // each new grab raises the multiplier.
     const bool grabbing = airTime_ > 0.72f && (toLand > 0.3f || holdTooLong_);
-    if ((plan_ & kPlanGrab) && grabbing) {
+    if (skill_ == Skill::Expert && gc->steerOnly) {
+      // With steering only, plain air time pays more a step than a grab
+      // and raises the multiplier at 80 and 130 steps off the snow, but
+      // only while no grab is held: an expert grabs just after each of
+      // those, long enough for the grab to count, and lets go before the
+      // next.
+      const int steps = rider->myAirCount;
+      for (int w = 0; w < 2; ++w) {
+        const int from = w == 0 ? 82 : 132;
+        if (steps >= from && steps < from + 33) {
+          if (steps == from || grabWindow_ != w) grabWindow_ = toLand > 0.95f ? w : -1;
+          if (grabWindow_ == w && toLand > 0.25f) grab = w;
+        }
+      }
+    } else if ((plan_ & kPlanGrab) && grabbing) {
       grab = 0;
-      if (plan_ & kPlanSecondGrab) grab = std::min(3, static_cast<int>((airTime_ - 0.72f) / 0.65f));
+      if (plan_ & kPlanSecondGrab) grab = std::min(3, static_cast<int>(std::max(0.0f, airTime_ - 0.8f) / 0.64f));
     }
   } else {
     spinLeft_ = 0;
+    grabWindow_ = -1;
   }
   // Each trick counts once, when its key goes down.
   const pl::Key spinKey = spinRight_ ? pl::Key::RightShift : pl::Key::LeftShift;

@@ -6,20 +6,25 @@
 // Each frame, in this order:
 //   1. until the mission's course is running: wait for the briefing, then
 //      start the countdown as the Go button would;
-//   2. while the clock runs: pick a line (kickers, pickups, rails, trees to
-//      avoid) by skill, steer toward it, crouch before kickers, and in the
-//      air choose grabs, spins and flips, letting go before touchdown;
+//   2. while the clock runs: plan a line through what lies ahead (the
+//      chain of kickers and pickups it can reach, each worth what it
+//      pays, what the mission asks for most; round the trees), steer for
+//      it by sideways speed, crouch before kickers, and in the air choose
+//      grabs and spins, letting go before touchdown;
 //   3. once the run is judged: note the result and end the program.
 //
 // Skills, from nothing to everything:
 //   passive  never touches a key;
 //   blind    crouches and jumps on a beat and grabs in the air, never steers;
-//   novice   steers toward the line late and loosely, jumps late, holds a
-//            grab too long now and then;
-//   club     takes the kickers, one grab or one spin a jump, collects what
-//            lies near its line;
-//   expert   takes every kicker and rail, chains grabs and spins, and rides
-//            the pickup lines.
+//   novice   looks a short way ahead and seldom, steers loosely and only on
+//            the snow, takes half the kickers, holds a grab too long now
+//            and then;
+//   club     looks further, a little off its line, pops most kickers, one
+//            grab or one spin a jump, goes only for what lies near its line;
+//   expert   plans the longest chain without error, goes far across for
+//            what the mission asks for, learns for each kicker whether
+//            popping or rolling off takes more, chains grabs (the bonus
+//            grab first) with a whole turn when the jump is long enough.
 #include <random>
 #include <string>
 #include <vector>
@@ -76,6 +81,20 @@ class RideBot : public pl::Component {
   float lineRefreshAt_ = 0;  // novice: seconds into the ride of the next look ahead
   float noise_ = 0;
   float lineBias_ = 0;  // world units this ride keeps beside its line
+  // What the expert has learnt of each kicker: rides off it popped (0) and
+  // rolled (1), and the most pickups one such jump took.
+  struct KickerTries {
+    int tries[2] = {0, 0};
+    int best[2] = {0, 0};
+  };
+  std::vector<KickerTries> kickerTries_;
+  int kicker_ = -1;  // the kicker under the board, index into the course's ramps
+  bool kickerPopped_ = false;
+  int airKicker_ = -1;  // the kicker this jump left from
+  bool airPopped_ = false;
+  int pickupsAtTakeoff_ = 0;
+  bool speedCheck_ = false;  // which way the last speed-checking turn went
+  int grabWindow_ = -1;       // expert, steering only: the grab window this jump is in, -1 none
   // The jump under way, as the bot sees it.
   bool inAir_ = false;
   float airTime_ = 0;  // seconds since takeoff

@@ -74,6 +74,7 @@ def up(kind, v):
 
 
 SLOW_RIDER_SPEED = 25  # world units a second: a slow rider still rides this fast
+MIN_LETTERS_CLOCK = 45  # seconds: the shortest letters hunt
 
 
 def course_of(scene):
@@ -105,6 +106,33 @@ def laps_in(course, clock):
     return math.floor(clock * SLOW_RIDER_SPEED / max(1.0, float(course.get("loopLength", 600))))
 
 
+def ladder(first_half, target, club, club_best, expert, expert_best, down_, up_):
+    """Gold, silver and bronze from what the bots reached: gold within the
+    expert's reach (its weakest ride if that also clears the club bot's best,
+    else just above the club bot's best while the expert's best clears it);
+    silver within the club bot's reach in the first half and just above its
+    best in the second (when gold can still sit a gap above that); bronze a
+    gap below silver and no lower than the target."""
+    above_club = up_(club_best * 1.02)
+    gold = down_(expert * 0.97)
+    if first_half:
+        if gold < above_club <= down_(expert_best * 0.99):
+            gold = above_club
+        silver = down_(min(club * 0.97, gold / GAP))
+        bronze = max(target, down_(silver / GAP))
+    else:
+        if gold >= up_(above_club * GAP):
+            silver = above_club
+        elif up_(above_club * GAP) <= down_(expert_best * 0.99):
+            silver, gold = above_club, up_(above_club * GAP)
+        else:
+            silver = max(up_(target * GAP), min(above_club, down_(gold / GAP)))
+        bronze = max(target, down_(min(club * 0.97, silver / GAP)))
+    silver = max(silver, up_(bronze * GAP))
+    gold = max(gold, up_(silver * GAP))
+    return gold, silver, bronze
+
+
 def tune(missions, rides, log=print):
     n = len(missions)
     for i, m in enumerate(missions):
@@ -119,7 +147,7 @@ def tune(missions, rides, log=print):
             continue
         clock = float(d.get("clock", 90))
         if kind == "letters":
-            tune_letters(m, scene, d, mine, aim, first_half, log)
+            tune_letters(m, scene, d, mine, aim, first_half, i < 5, log)
         else:
             field = "score" if kind == "score" else "pickups"
             series = "scoreBySecond" if kind == "score" else "pickupsBySecond"
@@ -142,15 +170,8 @@ def tune(missions, rides, log=print):
                     log(f"{m}: a passive ride takes too many pickups for a fair target ({target} over {cap})")
                     target = cap
             club, expert = final("club"), final("expert", min)
-            gold = down(kind, expert * 0.97)
-            if first_half:
-                silver = down(kind, min(club * 0.97, gold / GAP))
-                bronze = max(target, down(kind, silver / GAP))
-            else:
-                bronze = max(target, down(kind, min(club * 0.97, gold / GAP / GAP)))
-                silver = up(kind, max(bronze * GAP, club * 1.03))
-            silver = max(silver, up(kind, bronze * GAP))
-            gold = max(gold, up(kind, silver * GAP))
+            gold, silver, bronze = ladder(first_half, target, club, final("club", max), expert,
+                                          final("expert", max), lambda v: down(kind, v), lambda v: up(kind, v))
             d[field] = target
             for key, value in zip(MEDAL_KEYS[kind], (gold, silver, bronze)):
                 d[key] = value
@@ -161,7 +182,7 @@ def tune(missions, rides, log=print):
             f.write(json.dumps(scene, indent=2, ensure_ascii=False) + "\n")
 
 
-def tune_letters(m, scene, d, mine, aim, first_half, log):
+def tune_letters(m, scene, d, mine, aim, first_half, novice_wins, log):
     """The word is what it is: the clock sets how soon the club bot must
     have it, and the medals count the seconds left when it is complete."""
     clock = float(d.get("clock", 90))
@@ -169,27 +190,41 @@ def tune_letters(m, scene, d, mine, aim, first_half, log):
     if len(done) * 2 <= len(mine["club"]):
         log(f"{m}: the club bot rarely completes the word, clock left at {clock:.0f}")
     else:
-        clock = max(45.0, 5 * math.ceil(statistics.median(done) / aim / 5))
+        clock = max(MIN_LETTERS_CLOCK, float(math.ceil(statistics.median(done) / aim)))
+    if novice_wins and mine["novice"]:
+        # Early on the novice must have the word in time, on every ride.
+        novice = [float(d.get("clock", 90)) - r["wordTimeLeft"] for r in mine["novice"] if r["wordTimeLeft"] >= 0]
+        if len(novice) == len(mine["novice"]):
+            clock = max(clock, float(math.ceil(max(novice) / 0.97)))
+        else:
+            clock = max(clock, float(d.get("clock", 90)))
     # Time for a slow rider to ride past enough letters for the word.
     _, per_lap = lap_offer(course_of(scene))
     course = course_of(scene)
     need = math.ceil(len(d.get("missionWord", "")) / max(1, per_lap))
     clock = max(clock, 5 * math.ceil(need * float(course.get("loopLength", 600)) / SLOW_RIDER_SPEED / 5))
+    # A longer clock gives a passive ride more letters too (they come a lap
+    # at a time): one that took half the word keeps its clock, and otherwise
+    # the clock grows only as far as the passive rate, with room to spare,
+    # stays short of the word.
+    old_clock = float(d.get("clock", 90))
+    word = len(d.get("missionWord", ""))
+    for r in mine["passive"]:
+        got = r["pickups"]
+        if got * 2 >= word:
+            clock = min(clock, old_clock)
+        elif got > 0:
+            clock = min(clock, 5 * math.floor(0.8 * PASSIVE_SHARE * word * old_clock / got / 5))
     # Seconds left at the word, on the new clock.
     def left(skill, pick):
         got = [clock - (float(d.get("clock", 90)) - r["wordTimeLeft"]) for r in mine[skill] if r["wordTimeLeft"] >= 0]
         return pick(got) if got else 0
 
     expert, club = left("expert", min), left("club", statistics.median)
-    gold = max(3, math.floor(expert * 0.9))
-    if first_half:
-        silver = max(2, math.floor(min(club * 0.95, gold / GAP)))
-        bronze = max(1, math.floor(silver / GAP))
-    else:
-        bronze = max(1, math.floor(min(club * 0.9, gold / GAP / GAP)))
-        silver = max(math.ceil(bronze * GAP), math.ceil(club * 1.05) + 1)
-    silver = max(silver, math.ceil(bronze * GAP))
-    gold = max(gold, math.ceil(silver * GAP))
+    # Seconds are whole and every medal at least one.
+    gold, silver, bronze = ladder(first_half, 1, club, left("club", max), expert, left("expert", max),
+                                  lambda v: max(1, math.floor(v)), lambda v: max(1, math.ceil(v)))
+    gold = max(gold, 3)
     d["clock"] = clock
     d["goldTime"], d["silverTime"], d["bronzeTime"] = gold, silver, bronze
     log(f"{m}: letters, clock {clock:.0f} s, medals {bronze} / {silver} / {gold} s left"
