@@ -65,7 +65,14 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://powderline.example/")
 # finds through fontconfig, the OpenGL library SDL opens for the window and
 # the drivers behind it.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-noto-core, fonts-noto-cjk, libgl1")
+# FFmpeg's libraries are opened when a clip first plays, so shlibdeps does
+# not see them: they are named here, by the major versions built against.
+set(PL_FFMPEG_PACKAGES "")
+foreach(lib avformat avcodec swscale swresample avutil)
+  string(REGEX MATCH "^[0-9]+" major "${FFMPEG_lib${lib}_VERSION}")
+  string(APPEND PL_FFMPEG_PACKAGES ", lib${lib}${major}")
+endforeach()
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-noto-core, fonts-noto-cjk, libgl1${PL_FFMPEG_PACKAGES}")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libgl1-mesa-dri")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION TRUE)
 include(CPack)

@@ -24,11 +24,11 @@ struct Track {
 
 bool OpenTrack(AVFormatContext* fmt, AVMediaType type, Track& t, std::string* error) {
   const AVCodec* codec = nullptr;
-  int index = av_find_best_stream(fmt, type, -1, -1, &codec, 0);
+  int index = Av().av_find_best_stream(fmt, type, -1, -1, &codec, 0);
   if (index < 0 || !codec) return false;
   AVStream* s = fmt->streams[index];
-  CodecHandle ctx(avcodec_alloc_context3(codec));
-  if (!ctx || avcodec_parameters_to_context(ctx.get(), s->codecpar) < 0) {
+  CodecHandle ctx(Av().avcodec_alloc_context3(codec));
+  if (!ctx || Av().avcodec_parameters_to_context(ctx.get(), s->codecpar) < 0) {
     if (error) *error = "cannot set up the decoder";
     return false;
   }
@@ -36,7 +36,7 @@ bool OpenTrack(AVFormatContext* fmt, AVMediaType type, Track& t, std::string* er
   ctx->thread_count = 1;
   ctx->thread_type = 0;
   ctx->pkt_timebase = s->time_base;
-  int r = avcodec_open2(ctx.get(), codec, nullptr);
+  int r = Av().avcodec_open2(ctx.get(), codec, nullptr);
   if (r < 0) {
     if (error) *error = "cannot open the decoder: " + ErrorText(r);
     return false;
@@ -52,8 +52,8 @@ bool OpenTrack(AVFormatContext* fmt, AVMediaType type, Track& t, std::string* er
 struct FfmpegDecoder::Impl {
   FormatHandle format;
   Track video, audio;
-  FrameHandle frame{av_frame_alloc()};
-  PacketHandle packet{av_packet_alloc()};
+  FrameHandle frame{Av().av_frame_alloc()};
+  PacketHandle packet{Av().av_packet_alloc()};
   ScalerHandle scaler;
   ResamplerHandle resampler;
   double start = 0;  // clip time 0, in seconds of the file
@@ -75,12 +75,12 @@ struct FfmpegDecoder::Impl {
 
   // Converts the sound frame held in `frame`; false on a conversion failure.
   bool ConvertSound() {
-    int outCap = swr_get_out_samples(resampler.get(), frame->nb_samples);
+    int outCap = Av().swr_get_out_samples(resampler.get(), frame->nb_samples);
     if (outCap < 0) return false;
     size_t need = static_cast<size_t>(outCap) * static_cast<size_t>(channels);
     if (pcm.size() < need) pcm.resize(need);  // grows over the first few pieces only
     uint8_t* out = reinterpret_cast<uint8_t*>(pcm.data());
-    int got = swr_convert(resampler.get(), &out, outCap, const_cast<const uint8_t**>(frame->extended_data),
+    int got = Av().swr_convert(resampler.get(), &out, outCap, const_cast<const uint8_t**>(frame->extended_data),
                           frame->nb_samples);
     if (got < 0) return false;
     pcmFrames = static_cast<size_t>(got);
@@ -97,13 +97,15 @@ std::unique_ptr<FfmpegDecoder> FfmpegDecoder::Open(const std::string& path, std:
     if (error) *error = why;
     return nullptr;
   };
+  std::string missing;
+  if (!Load(&missing)) return fail(missing);
   auto d = std::make_unique<Impl>();
   if (!d->frame || !d->packet) return fail("out of memory");
   AVFormatContext* raw = nullptr;
-  int r = avformat_open_input(&raw, path.c_str(), nullptr, nullptr);
+  int r = Av().avformat_open_input(&raw, path.c_str(), nullptr, nullptr);
   if (r < 0) return fail("not a clip (" + ErrorText(r) + ")");
   d->format.reset(raw);
-  r = avformat_find_stream_info(raw, nullptr);
+  r = Av().avformat_find_stream_info(raw, nullptr);
   if (r < 0) return fail("no stream information (" + ErrorText(r) + ")");
   std::string why;
   if (!OpenTrack(raw, AVMEDIA_TYPE_VIDEO, d->video, &why)) return fail(why.empty() ? "no picture stream" : why);
@@ -129,13 +131,13 @@ std::unique_ptr<FfmpegDecoder> FfmpegDecoder::Open(const std::string& path, std:
     d->channels = std::clamp(a->ch_layout.nb_channels, 1, 2);
     d->rate = a->sample_rate;
     AVChannelLayout outLayout;
-    av_channel_layout_default(&outLayout, d->channels);
+    Av().av_channel_layout_default(&outLayout, d->channels);
     SwrContext* swr = nullptr;
-    r = swr_alloc_set_opts2(&swr, &outLayout, AV_SAMPLE_FMT_S16, d->rate, &a->ch_layout, a->sample_fmt, a->sample_rate,
+    r = Av().swr_alloc_set_opts2(&swr, &outLayout, AV_SAMPLE_FMT_S16, d->rate, &a->ch_layout, a->sample_fmt, a->sample_rate,
                             0, nullptr);
-    av_channel_layout_uninit(&outLayout);
+    Av().av_channel_layout_uninit(&outLayout);
     d->resampler.reset(swr);
-    if (r < 0 || d->rate <= 0 || swr_init(swr) < 0) {
+    if (r < 0 || d->rate <= 0 || Av().swr_init(swr) < 0) {
       d->audio = Track{};  // the pictures still play, silently
       d->resampler.reset();
       d->channels = d->rate = 0;
@@ -167,7 +169,7 @@ FfmpegDecoder::Step FfmpegDecoder::Next() {
     // Hand out what the decoders hold before reading more.
     for (Track* t : {&d.video, &d.audio}) {
       if (!t->open() || !t->mayHaveOutput) continue;
-      int r = avcodec_receive_frame(t->codec.get(), d.frame.get());
+      int r = Av().avcodec_receive_frame(t->codec.get(), d.frame.get());
       if (r == AVERROR(EAGAIN)) {
         t->mayHaveOutput = false;
         continue;
@@ -183,7 +185,7 @@ FfmpegDecoder::Step FfmpegDecoder::Next() {
         return Step::Picture;
       }
       bool converted = d.ConvertSound();
-      av_frame_unref(d.frame.get());
+      Av().av_frame_unref(d.frame.get());
       if (!converted) return fail("sound conversion failed", AVERROR(EINVAL));
       if (d.pcmFrames > 0) return Step::Sound;
     }
@@ -193,12 +195,12 @@ FfmpegDecoder::Step FfmpegDecoder::Next() {
       if (videoDone && audioDone) return Step::End;
       continue;
     }
-    int r = av_read_frame(d.format.get(), d.packet.get());
+    int r = Av().av_read_frame(d.format.get(), d.packet.get());
     if (r == AVERROR_EOF) {
       d.inputEnded = true;
       for (Track* t : {&d.video, &d.audio})
         if (t->open()) {
-          avcodec_send_packet(t->codec.get(), nullptr);  // drain
+          Av().avcodec_send_packet(t->codec.get(), nullptr);  // drain
           t->mayHaveOutput = true;
         }
       continue;
@@ -208,10 +210,10 @@ FfmpegDecoder::Step FfmpegDecoder::Next() {
                : (d.audio.open() && d.packet->stream_index == d.audio.index) ? &d.audio
                                                                               : nullptr;
     if (t) {
-      r = avcodec_send_packet(t->codec.get(), d.packet.get());
+      r = Av().avcodec_send_packet(t->codec.get(), d.packet.get());
       t->mayHaveOutput = true;
     }
-    av_packet_unref(d.packet.get());
+    Av().av_packet_unref(d.packet.get());
     if (t && r < 0 && r != AVERROR(EAGAIN)) return fail(t == &d.video ? "damaged pictures" : "damaged sound", r);
   }
 }
@@ -219,27 +221,27 @@ FfmpegDecoder::Step FfmpegDecoder::Next() {
 void FfmpegDecoder::ConvertPicture(uint8_t* rgba) {
   Impl& d = *impl_;
   AVFrame* f = d.frame.get();
-  d.scaler.reset(sws_getCachedContext(d.scaler.release(), f->width, f->height, static_cast<AVPixelFormat>(f->format),
+  d.scaler.reset(Av().sws_getCachedContext(d.scaler.release(), f->width, f->height, static_cast<AVPixelFormat>(f->format),
                                       d.width, d.height, AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr));
   if (d.scaler) {
     uint8_t* dst[4] = {rgba, nullptr, nullptr, nullptr};
     int dstStride[4] = {d.width * 4, 0, 0, 0};
-    sws_scale(d.scaler.get(), f->data, f->linesize, 0, f->height, dst, dstStride);
+    Av().sws_scale(d.scaler.get(), f->data, f->linesize, 0, f->height, dst, dstStride);
   }
-  av_frame_unref(f);
+  Av().av_frame_unref(f);
 }
 
 bool FfmpegDecoder::Rewind() {
   Impl& d = *impl_;
-  int r = av_seek_frame(d.format.get(), -1, 0, AVSEEK_FLAG_BACKWARD);
-  if (r < 0) r = avformat_seek_file(d.format.get(), -1, INT64_MIN, 0, 0, 0);
+  int r = Av().av_seek_frame(d.format.get(), -1, 0, AVSEEK_FLAG_BACKWARD);
+  if (r < 0) r = Av().avformat_seek_file(d.format.get(), -1, INT64_MIN, 0, 0, 0);
   for (Track* t : {&d.video, &d.audio})
     if (t->open()) {
-      avcodec_flush_buffers(t->codec.get());
+      Av().avcodec_flush_buffers(t->codec.get());
       t->mayHaveOutput = false;
       t->finished = false;
     }
-  if (d.resampler) swr_init(d.resampler.get());  // drops buffered samples
+  if (d.resampler) Av().swr_init(d.resampler.get());  // drops buffered samples
   d.inputEnded = false;
   d.error.clear();
   if (r < 0) {

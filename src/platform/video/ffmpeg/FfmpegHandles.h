@@ -1,13 +1,8 @@
 #pragma once
 // Owning handles for FFmpeg's objects. Only the FFmpeg backend's .cpp files
-// include this (it pulls in FFmpeg's headers).
-extern "C" {
-#include <libavcodec/avcodec.h>
-#include <libavformat/avformat.h>
-#include <libavutil/imgutils.h>
-#include <libswresample/swresample.h>
-#include <libswscale/swscale.h>
-}
+// include this (it pulls in FFmpeg's headers). The handles only exist once
+// the libraries were loaded.
+#include "platform/video/ffmpeg/FfmpegLibrary.h"
 
 #include <memory>
 #include <string>
@@ -15,22 +10,22 @@ extern "C" {
 namespace pl::ffmpeg {
 
 struct FormatCloser {
-  void operator()(AVFormatContext* f) const { avformat_close_input(&f); }
+  void operator()(AVFormatContext* f) const { Av().avformat_close_input(&f); }
 };
 struct CodecFreer {
-  void operator()(AVCodecContext* c) const { avcodec_free_context(&c); }
+  void operator()(AVCodecContext* c) const { Av().avcodec_free_context(&c); }
 };
 struct FrameFreer {
-  void operator()(AVFrame* f) const { av_frame_free(&f); }
+  void operator()(AVFrame* f) const { Av().av_frame_free(&f); }
 };
 struct PacketFreer {
-  void operator()(AVPacket* p) const { av_packet_free(&p); }
+  void operator()(AVPacket* p) const { Av().av_packet_free(&p); }
 };
 struct ScalerFreer {
-  void operator()(SwsContext* s) const { sws_freeContext(s); }
+  void operator()(SwsContext* s) const { Av().sws_freeContext(s); }
 };
 struct ResamplerFreer {
-  void operator()(SwrContext* s) const { swr_free(&s); }
+  void operator()(SwrContext* s) const { Av().swr_free(&s); }
 };
 
 using FormatHandle = std::unique_ptr<AVFormatContext, FormatCloser>;
@@ -43,7 +38,7 @@ using ResamplerHandle = std::unique_ptr<SwrContext, ResamplerFreer>;
 // FFmpeg's text for an error code.
 inline std::string ErrorText(int code) {
   char buf[AV_ERROR_MAX_STRING_SIZE] = {};
-  av_strerror(code, buf, sizeof buf);
+  Av().av_strerror(code, buf, sizeof buf);
   return buf;
 }
 

@@ -7,11 +7,7 @@
 
 namespace pl {
 
-FfmpegVideoBackend::FfmpegVideoBackend() {
-  // Our own log line says what went wrong with a clip; FFmpeg's chatter about
-  // damaged packets would only repeat it on standard error.
-  av_log_set_level(AV_LOG_FATAL);
-}
+FfmpegVideoBackend::FfmpegVideoBackend() = default;
 
 std::unique_ptr<VideoStream> FfmpegVideoBackend::Open(const std::string& clipName) {
   Runtime* rt = Runtime::TryCurrent();
