@@ -31,6 +31,18 @@ std::shared_ptr<AudioClip> AudioClip::Decode(const std::string& name, const std:
   std::string why;
   bool ok = false;
   if (AudioDecoder::IsOgg(bytes)) {
+    // Long music is only looked at here; it decodes as it plays.
+    if (auto reader = OggReader::Open(bytes)) {
+      const size_t frames = reader->frames();
+      const bool longEnough = static_cast<float>(frames) >= kKeepEncodedFrom * static_cast<float>(reader->frequency());
+      if (longEnough && frames <= AudioDecoder::kMaxSamples / static_cast<size_t>(reader->channels())) {
+        auto clip = Create(name, reader->channels(), reader->frequency(), {});
+        clip->frames_ = frames;
+        clip->encoded_ = bytes;
+        clip->streamed_ = true;
+        return clip;
+      }
+    }
     ok = AudioDecoder::DecodeOgg(bytes, pcm, why);
   } else if (AudioDecoder::IsWav(bytes)) {
     ok = AudioDecoder::DecodeWav(bytes, pcm, why);
