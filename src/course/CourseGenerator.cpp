@@ -27,6 +27,33 @@ using pl::Vector3;
 namespace {
 constexpr const char* kFeatureKinds[] = {"kicker", "table",   "rail", "ledge", "pickups", "airPickups",
                                          "letters", "crate", "hint", "trees", "flags"};
+
+// The course's draw pieces made again for meshes that dropped their arrays
+// once on the GPU and need them back (a new GL context): the same settings
+// build the same pieces, each mesh takes its own, and the rest wait for
+// theirs (all are freed once every mesh has taken its piece).
+struct PieceStore {
+  CourseSettings settings;
+  CourseLayout layout;
+  CourseLight light;
+  std::vector<CourseMeshes::Piece> pieces;
+  std::vector<bool> taken;
+  size_t left = 0;
+
+  pl::MeshData Take(size_t i) {
+    if (pieces.empty() || taken[i]) {
+      CourseShape shape(settings);
+      pieces = CourseMeshes(layout, shape, CourseTheme::Named(settings.theme), light).TakePieces();
+      taken.assign(pieces.size(), false);
+      left = pieces.size();
+    }
+    if (i >= pieces.size()) return {};
+    taken[i] = true;
+    pl::MeshData out = std::move(pieces[i].mesh);
+    if (--left == 0) std::vector<CourseMeshes::Piece>().swap(pieces);
+    return out;
+  }
+};
 }  // namespace
 
 void CourseGenerator::Configure(pl::ComponentData& d) {
@@ -204,10 +231,19 @@ void CourseGenerator::MakeVisuals(CourseMeshes& meshes) {
   make(CourseMeshes::Glow, nullptr, pl::ShaderKind::Unlit);
 
   size_t triangles[CourseMeshes::SurfaceCount] = {};
-  for (CourseMeshes::Piece& piece : meshes.TakePieces()) {
+  auto store = std::make_shared<PieceStore>();
+  store->settings = settings;
+  store->layout = layout_;
+  store->light = SceneLight();
+  std::vector<CourseMeshes::Piece> pieces = meshes.TakePieces();
+  for (size_t i = 0; i < pieces.size(); ++i) {
+    CourseMeshes::Piece& piece = pieces[i];
     triangles[piece.surface] += piece.mesh.indices.size() / 3;
     pl::GameObject* g = Make("CourseMesh", piece.surface == CourseMeshes::Snow ? kFarLayer : kSceneryLayer);
-    g->AddComponent<pl::MeshFilter>()->setMesh(std::make_shared<pl::Mesh>(std::move(piece.mesh)));
+    auto mesh = std::make_shared<pl::Mesh>(std::move(piece.mesh));
+    // The course is the same every time it is built: the GPU copy is enough.
+    mesh->ReleaseAfterUpload([store, i] { return store->Take(i); });
+    g->AddComponent<pl::MeshFilter>()->setMesh(std::move(mesh));
     auto* r = g->AddComponent<pl::MeshRenderer>();
     r->setMaterial(materials[piece.surface]);
     r->drawFrom = piece.drawFrom;

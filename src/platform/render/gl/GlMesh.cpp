@@ -89,6 +89,7 @@ void GlMesh::Upload(const Mesh& mesh, std::vector<uint8_t>& staging) {
   if (ibytes) glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(ibytes), d.indices.data());
   glBindVertexArray(0);
   indexCount_ = static_cast<GLsizei>(d.indices.size());
+  mesh.Uploaded();
 }
 
 }  // namespace pl
