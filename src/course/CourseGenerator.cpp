@@ -18,6 +18,7 @@
 #include "platform/render/Material.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/RenderSystem.h"
 #include "platform/render/Texture.h"
 
 namespace powderline {
@@ -243,6 +244,7 @@ void CourseGenerator::MakeVisuals(CourseMeshes& meshes) {
     auto mesh = std::make_shared<pl::Mesh>(std::move(piece.mesh));
     // The course is the same every time it is built: the GPU copy is enough.
     mesh->ReleaseAfterUpload([store, i] { return store->Take(i); });
+    if (pl::RenderSystem* render = pl::RenderSystem::Get()) render->backend()->Prepare(*mesh);
     g->AddComponent<pl::MeshFilter>()->setMesh(std::move(mesh));
     auto* r = g->AddComponent<pl::MeshRenderer>();
     r->setMaterial(materials[piece.surface]);

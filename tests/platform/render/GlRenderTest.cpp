@@ -261,3 +261,59 @@ TEST_F(GlRender, SkyFillsOnlyWhatTheOpaquePassLeftAndTheFrameStartsBlack) {
 }
 
 }  // namespace
+
+namespace {
+
+// A mesh that can be made again keeps its arrays only on the GPU once drawn;
+// in a new GL context (another window) it is made again from its source and
+// drawn the same.
+TEST_F(GlRender, AMeshThatCanBeMadeAgainKeepsOnlyItsGpuCopyAndComesBackInANewContext) {
+  const std::string scene = R"({"objects": [
+    {"name": "Env", "components": [{"type": "Environment", "ambientLight": [0.3, 0.3, 0.3]}]},
+    {"name": "Sun", "rotation": [40, 20, 0], "components": [{"type": "Light", "intensity": 0.8}]},
+    {"name": "Cam", "position": [0, 1, -6], "components": [{"type": "Camera"}]},
+    {"name": "Cube", "position": [0, 1, 0], "scale": [2, 2, 2], "components": [
+      {"type": "MeshFilter", "shape": "box"}, {"type": "MeshRenderer", "material": {"color": [0.9, 0.1, 0.1]}}]}
+  ]})";
+  Load(scene);
+  auto* filter = runtime_->world().Find("Cube")->GetComponent<pl::MeshFilter>();
+  std::shared_ptr<pl::Mesh> mesh = filter->sharedMesh;
+  const pl::MeshData box = mesh->data();
+  int made = 0;
+  mesh->ReleaseAfterUpload([&] {
+    ++made;
+    return box;
+  });
+  Capture();
+  EXPECT_GT(AtWorld({0, 1, -1}).r, 150);
+  EXPECT_TRUE(mesh->released());
+  EXPECT_FALSE(mesh->Edit().vertices.empty());  // edited: its own arrays again, for good
+  mesh->MarkChanged();
+  EXPECT_EQ(made, 1);
+  EXPECT_FALSE(mesh->released());
+  Capture();
+  EXPECT_FALSE(mesh->released());
+
+  mesh->ReleaseAfterUpload([&] {
+    ++made;
+    return box;
+  });
+  mesh->MarkChanged();
+  Capture();
+  ASSERT_TRUE(mesh->released());
+  EXPECT_EQ(mesh->triangleCount(), static_cast<int>(box.indices.size() / 3));
+  EXPECT_EQ(mesh->vertexCount(), static_cast<int>(box.vertices.size()));
+  made = 0;
+
+  TearDown();
+  SetUp();  // another window: a new GL context
+  if (!runtime_) return;
+  Load(scene);
+  runtime_->world().Find("Cube")->GetComponent<pl::MeshFilter>()->sharedMesh = mesh;
+  Capture();
+  EXPECT_GT(AtWorld({0, 1, -1}).r, 150);
+  EXPECT_EQ(made, 1);
+  EXPECT_TRUE(mesh->released());
+}
+
+}  // namespace

@@ -505,6 +505,8 @@ void GlBackend::DrawSprites(const SpriteBatch& batch, RenderStats& stats) {
   GlErrors::AfterPass("sprites");
 }
 
+void GlBackend::Prepare(const Mesh& mesh) { GlMesh::Sync(mesh, staging_); }
+
 bool GlBackend::ReadPixels(std::vector<uint8_t>& rgba, int& width, int& height) {
   ResolveScene();
   if (width_ <= 0 || height_ <= 0) return false;
