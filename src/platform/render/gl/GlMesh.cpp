@@ -68,7 +68,9 @@ void GlMesh::Upload(const Mesh& mesh, std::vector<uint8_t>& staging) {
     std::memcpy(out + 24, &uv, 8);
     std::memcpy(out + 32, &col, 4);
   }
-  const size_t vbytes = staging.size(), ibytes = d.indices.size() * sizeof(uint32_t);
+  // Static meshes small enough for 16-bit indices send those.
+  const bool shortIndices = !mesh.dynamic() && n <= 65536;
+  const size_t vbytes = staging.size(), ibytes = d.indices.size() * (shortIndices ? sizeof(uint16_t) : sizeof(uint32_t));
   // Dynamic meshes keep half as much again in reserve.
   auto capacityFor = [&](size_t need) { return mesh.dynamic() ? need + need / 2 : need; };
   glBindVertexArray(vao_);
@@ -86,7 +88,15 @@ void GlMesh::Upload(const Mesh& mesh, std::vector<uint8_t>& staging) {
                  mesh.dynamic() ? GL_DYNAMIC_DRAW : GL_STATIC_DRAW);
     ++allocations_;
   }
-  if (ibytes) glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(ibytes), d.indices.data());
+  if (ibytes && shortIndices) {
+    staging.resize(ibytes);  // the vertices are sent: the scratch buffer takes the indices
+    auto* out16 = reinterpret_cast<uint16_t*>(staging.data());
+    for (size_t i = 0; i < d.indices.size(); ++i) out16[i] = static_cast<uint16_t>(d.indices[i]);
+    glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(ibytes), staging.data());
+  } else if (ibytes) {
+    glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(ibytes), d.indices.data());
+  }
+  indexType_ = shortIndices ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT;
   glBindVertexArray(0);
   indexCount_ = static_cast<GLsizei>(d.indices.size());
   mesh.Uploaded();
