@@ -54,7 +54,10 @@ std::shared_ptr<AudioClip> AudioClip::Decode(const std::string& name, const std:
     return nullptr;
   }
   auto clip = Create(name, pcm.channels, pcm.frequency, std::move(pcm.samples));
-  if (clip && clip->length() >= kKeepEncodedFrom) clip->encoded_ = bytes;
+  // Long clips, and short ones whose file is far smaller than their sound
+  // (OGG effects), go back to the file: the mixer holds the sound itself.
+  if (clip && (clip->length() >= kKeepEncodedFrom || bytes.size() * 2 <= clip->samples_.size() * sizeof(int16_t)))
+    clip->encoded_ = bytes;
   return clip;
 }
 

@@ -2,8 +2,8 @@
 // A decoded sound: 16-bit PCM, mono or stereo, kept in memory. Long clips
 // from a file (music) keep only the small encoded file: OGG music is never
 // decoded whole (the mixer decodes it a piece at a time as it plays), other
-// long clips drop their samples once the mixer holds its own copy and decode
-// them again if asked. Clips are
+// long clips, and short OGG effects, drop their samples once the mixer holds
+// its own copy and decode them again if asked. Clips are
 // packaged resources looked up by name: "audio/NAME.ogg", then "audio/NAME.wav".
 // A clip loaded twice in one run is the same object (the audio service keeps
 // them); a missing or undecodable clip gives null and one log line.

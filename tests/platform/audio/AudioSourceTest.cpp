@@ -263,7 +263,7 @@ std::vector<uint8_t> ReadResource(const std::string& name) {
 
 // Long music is never decoded whole: it is read a piece at a time, and the
 // pieces, from the start or after a seek, are the same sound as decoding the
-// file in one go.
+// file in one go. Short effects are decoded at once.
 TEST(AudioClipMemory, LongOggMusicIsReadInPiecesThatMatchTheWholeDecode) {
   const std::vector<uint8_t> bytes = ReadResource("audio/music_course3.ogg");
   ASSERT_FALSE(bytes.empty());
@@ -304,6 +304,12 @@ TEST(AudioClipMemory, LongOggMusicIsReadInPiecesThatMatchTheWholeDecode) {
   ASSERT_TRUE(effect);
   EXPECT_FALSE(effect->streamed());
   EXPECT_TRUE(effect->hasSamples());
+  // Its file is far smaller than its sound: once the mixer has a copy, the
+  // clip keeps only the file.
+  const std::vector<int16_t> sound = effect->samples();
+  effect->SamplesCopied();
+  EXPECT_FALSE(effect->hasSamples());
+  EXPECT_EQ(effect->samples(), sound);
 }
 
 }  // namespace
