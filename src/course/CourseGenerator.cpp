@@ -29,6 +29,18 @@ namespace {
 constexpr const char* kFeatureKinds[] = {"kicker", "table",   "rail", "ledge", "pickups", "airPickups",
                                          "letters", "crate", "hint", "trees", "flags"};
 
+// The picture on each course surface; null = plain colour.
+constexpr const char* kSurfaceTexture[CourseMeshes::SurfaceCount] = {"snow", nullptr, "bark", "rail", "wood", nullptr,
+                                                                     nullptr};
+
+// Keeps of a piece what its drawing reads: every course surface is drawn
+// unlit (the light is baked into the colours), so it needs no normals, and
+// a plain-coloured one no texture coordinates.
+void KeepWhatIsDrawn(CourseMeshes::Piece& piece) {
+  std::vector<Vector3>().swap(piece.mesh.normals);
+  if (!kSurfaceTexture[piece.surface]) std::vector<pl::Vector2>().swap(piece.mesh.uv);
+}
+
 // The course's draw pieces made again for meshes that dropped their arrays
 // once on the GPU and need them back (a new GL context): the same settings
 // build the same pieces, each mesh takes its own, and the rest wait for
@@ -50,6 +62,7 @@ struct PieceStore {
     }
     if (i >= pieces.size()) return {};
     taken[i] = true;
+    KeepWhatIsDrawn(pieces[i]);
     pl::MeshData out = std::move(pieces[i].mesh);
     if (--left == 0) std::vector<CourseMeshes::Piece>().swap(pieces);
     return out;
@@ -223,13 +236,9 @@ void CourseGenerator::MakeVisuals(CourseMeshes& meshes) {
   };
   // The light is baked into the vertex colours: every course surface is
   // drawn unlit.
-  make(CourseMeshes::Snow, "snow", pl::ShaderKind::Unlit);
-  make(CourseMeshes::Plain, nullptr, pl::ShaderKind::Unlit);
-  make(CourseMeshes::Bark, "bark", pl::ShaderKind::Unlit);
-  make(CourseMeshes::Metal, "rail", pl::ShaderKind::Unlit);
-  make(CourseMeshes::Wood, "wood", pl::ShaderKind::Unlit);
-  make(CourseMeshes::Cloth, nullptr, pl::ShaderKind::Unlit)->doubleSided = true;
-  make(CourseMeshes::Glow, nullptr, pl::ShaderKind::Unlit);
+  for (int s = 0; s < CourseMeshes::SurfaceCount; ++s)
+    make(static_cast<CourseMeshes::Surface>(s), kSurfaceTexture[s], pl::ShaderKind::Unlit);
+  materials[CourseMeshes::Cloth]->doubleSided = true;
 
   size_t triangles[CourseMeshes::SurfaceCount] = {};
   auto store = std::make_shared<PieceStore>();
@@ -240,6 +249,7 @@ void CourseGenerator::MakeVisuals(CourseMeshes& meshes) {
   for (size_t i = 0; i < pieces.size(); ++i) {
     CourseMeshes::Piece& piece = pieces[i];
     triangles[piece.surface] += piece.mesh.indices.size() / 3;
+    KeepWhatIsDrawn(piece);
     pl::GameObject* g = Make("CourseMesh", piece.surface == CourseMeshes::Snow ? kFarLayer : kSceneryLayer);
     auto mesh = std::make_shared<pl::Mesh>(std::move(piece.mesh));
     // The course is the same every time it is built: the GPU copy is enough.

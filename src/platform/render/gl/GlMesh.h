@@ -15,8 +15,8 @@ class Mesh;
 
 class GlMesh : public GpuResource {
  public:
-  // Interleaved vertex: position, normal, uv, colour (4 bytes).
-  static constexpr GLsizei kStride = 36;
+  // Interleaved vertex: position, normal and uv (each when the mesh has
+  // them), colour (4 bytes).
 
   ~GlMesh() override;
 
@@ -41,6 +41,7 @@ class GlMesh : public GpuResource {
   size_t vboCapacity_ = 0, iboCapacity_ = 0;  // bytes
   GLsizei indexCount_ = 0;
   GLenum indexType_ = GL_UNSIGNED_INT;
+  bool normals_ = true, uvs_ = true;  // sent with the vertices
   static inline uint64_t allocations_ = 0;
 };
 
