@@ -317,3 +317,32 @@ TEST_F(GlRender, AMeshThatCanBeMadeAgainKeepsOnlyItsGpuCopyAndComesBackInANewCon
 }
 
 }  // namespace
+
+namespace {
+
+// The width of mip level `level` of the texture bound to unit 0 (0 = none).
+GLint BoundLevelWidth(GLint level) {
+  GLint w = 0;
+  glGetTexLevelParameteriv(GL_TEXTURE_2D, level, GL_TEXTURE_WIDTH, &w);
+  return w;
+}
+
+// Mip levels take a third more memory: pictures drawn bilinear (the menus'
+// sprites) go to the GPU without them, and get them once a filter reads them.
+TEST_F(GlRender, BilinearPicturesHaveNoMipLevelsUntilAFilterReadsThem) {
+  auto sprite = pl::Texture::Load("ui/padlock", pl::TextureFilter::Bilinear);
+  ASSERT_TRUE(sprite);
+  pl::GlTexture::Bind(*sprite, 0);
+  EXPECT_EQ(BoundLevelWidth(0), sprite->width());
+  EXPECT_EQ(BoundLevelWidth(1), 0);
+  sprite->filterMode = pl::TextureFilter::Trilinear;
+  pl::GlTexture::Bind(*sprite, 0);
+  EXPECT_EQ(BoundLevelWidth(1), sprite->width() / 2);
+
+  auto picture = pl::Texture::Load("snow");  // a 3D surface: trilinear from the start
+  ASSERT_TRUE(picture);
+  pl::GlTexture::Bind(*picture, 0);
+  EXPECT_EQ(BoundLevelWidth(1), picture->width() / 2);
+}
+
+}  // namespace
