@@ -20,8 +20,8 @@ packages=(
   # headless display for render tests and screenshots
   xvfb xauth
   # developer aids: a compiler cache for repeated builds, image tools for the
-  # screenshots in docs/
-  ccache imagemagick pngquant
+  # screenshots in docs/, a heap profiler for where a ride's memory goes
+  ccache imagemagick pngquant heaptrack
   # packaging: the Debian package and the checks of its desktop entry,
   # AppStream metainfo and policy
   desktop-file-utils appstream lintian fakeroot dpkg-dev file

@@ -18,6 +18,7 @@
 #include "platform/render/Material.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/RenderSystem.h"
 #include "platform/render/Texture.h"
 
 namespace powderline {
@@ -48,6 +49,46 @@ using pl::Vector3;
 namespace {
 constexpr const char* kFeatureKinds[] = {"kicker", "table",   "rail", "ledge", "pickups", "airPickups",
                                          "letters", "crate", "hint", "trees", "flags"};
+
+// The picture on each course surface; null = plain colour.
+constexpr const char* kSurfaceTexture[CourseMeshes::SurfaceCount] = {"snow", nullptr, "bark", "rail", "wood", nullptr,
+                                                                     nullptr};
+
+// Keeps of a piece what its drawing reads: every course surface is drawn
+// unlit (the light is baked into the colours), so it needs no normals, and
+// a plain-coloured one no texture coordinates.
+void KeepWhatIsDrawn(CourseMeshes::Piece& piece) {
+  std::vector<Vector3>().swap(piece.mesh.normals);
+  if (!kSurfaceTexture[piece.surface]) std::vector<pl::Vector2>().swap(piece.mesh.uv);
+}
+
+// The course's draw pieces made again for meshes that dropped their arrays
+// once on the GPU and need them back (a new GL context): the same settings
+// build the same pieces, each mesh takes its own, and the rest wait for
+// theirs (all are freed once every mesh has taken its piece).
+struct PieceStore {
+  CourseSettings settings;
+  CourseLayout layout;
+  CourseLight light;
+  std::vector<CourseMeshes::Piece> pieces;
+  std::vector<bool> taken;
+  size_t left = 0;
+
+  pl::MeshData Take(size_t i) {
+    if (pieces.empty() || taken[i]) {
+      CourseShape shape(settings);
+      pieces = CourseMeshes(layout, shape, CourseTheme::Named(settings.theme), light).TakePieces();
+      taken.assign(pieces.size(), false);
+      left = pieces.size();
+    }
+    if (i >= pieces.size()) return {};
+    taken[i] = true;
+    KeepWhatIsDrawn(pieces[i]);
+    pl::MeshData out = std::move(pieces[i].mesh);
+    if (--left == 0) std::vector<CourseMeshes::Piece>().swap(pieces);
+    return out;
+  }
+};
 }  // namespace
 
 void CourseGenerator::Configure(pl::ComponentData& d) {
@@ -216,13 +257,9 @@ void CourseGenerator::MakeVisuals(CourseMeshes& meshes) {
   };
   // The light is baked into the vertex colours: every course surface is
   // drawn unlit.
-  make(CourseMeshes::Snow, "snow", pl::ShaderKind::Unlit);
-  make(CourseMeshes::Plain, nullptr, pl::ShaderKind::Unlit);
-  make(CourseMeshes::Bark, "bark", pl::ShaderKind::Unlit);
-  make(CourseMeshes::Metal, "rail", pl::ShaderKind::Unlit);
-  make(CourseMeshes::Wood, "wood", pl::ShaderKind::Unlit);
-  make(CourseMeshes::Cloth, nullptr, pl::ShaderKind::Unlit)->doubleSided = true;
-  make(CourseMeshes::Glow, nullptr, pl::ShaderKind::Unlit);
+  for (int s = 0; s < CourseMeshes::SurfaceCount; ++s)
+    make(static_cast<CourseMeshes::Surface>(s), kSurfaceTexture[s], pl::ShaderKind::Unlit);
+  materials[CourseMeshes::Cloth]->doubleSided = true;
 
   // Far off, the snow's picture has blurred to its mean colour: the coarser
   // levels are painted that colour and skip the texture read.
@@ -230,10 +267,21 @@ void CourseGenerator::MakeVisuals(CourseMeshes& meshes) {
   farSnow->name = "course_snow_far";
 
   size_t triangles[CourseMeshes::SurfaceCount] = {};
-  for (CourseMeshes::Piece& piece : meshes.TakePieces()) {
+  auto store = std::make_shared<PieceStore>();
+  store->settings = settings;
+  store->layout = layout_;
+  store->light = SceneLight();
+  std::vector<CourseMeshes::Piece> pieces = meshes.TakePieces();
+  for (size_t i = 0; i < pieces.size(); ++i) {
+    CourseMeshes::Piece& piece = pieces[i];
     triangles[piece.surface] += piece.mesh.indices.size() / 3;
+    KeepWhatIsDrawn(piece);
     pl::GameObject* g = Make("CourseMesh", piece.surface == CourseMeshes::Snow ? kFarLayer : kSceneryLayer);
-    g->AddComponent<pl::MeshFilter>()->setMesh(std::make_shared<pl::Mesh>(std::move(piece.mesh)));
+    auto mesh = std::make_shared<pl::Mesh>(std::move(piece.mesh));
+    // The course is the same every time it is built: the GPU copy is enough.
+    mesh->ReleaseAfterUpload([store, i] { return store->Take(i); });
+    if (pl::RenderSystem* render = pl::RenderSystem::Get()) render->backend()->Prepare(*mesh);
+    g->AddComponent<pl::MeshFilter>()->setMesh(std::move(mesh));
     auto* r = g->AddComponent<pl::MeshRenderer>();
     const bool far = piece.surface == CourseMeshes::Snow && piece.drawFrom >= CourseMeshes::kTerrainBands[0];
     r->setMaterial(far ? farSnow : materials[piece.surface]);

@@ -8,6 +8,8 @@
 #include "platform/physics/MeshCollider.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/MeshFilter.h"
 #include "rider/Boarder.h"
 #include "rider/TunnelGuard.h"
 
@@ -128,6 +130,40 @@ TEST_F(CourseLoopTest, RiderPassingTheTriggerCarriesOnAtTheSameHeightAndSpeed) {
     lastClearance = clearance;
   }
   EXPECT_TRUE(looped);
+}
+
+}  // namespace
+}  // namespace coursetest
+
+namespace coursetest {
+namespace {
+
+// Once on the GPU the course's meshes drop their arrays; built again from
+// the same settings, every one comes back exactly as it was.
+TEST(CourseSceneTest, CourseMeshesDroppedAfterUploadComeBackTheSame) {
+  pltest::TestRuntime rt;
+  ASSERT_TRUE(rt.runtime.scenes().LoadSceneNow("mission01")) << rt.runtime.scenes().lastError();
+  std::vector<std::shared_ptr<pl::Mesh>> meshes;
+  for (pl::MeshFilter* f : pl::FindObjectsOfType<pl::MeshFilter>())
+    if (f->gameObject().name == "CourseMesh") meshes.push_back(f->sharedMesh);
+  ASSERT_GT(meshes.size(), 50u);
+  std::vector<pl::MeshData> before;
+  for (const auto& m : meshes) before.push_back(m->data());
+  for (const auto& m : meshes) m->Uploaded();  // what the GL backend says once they are on the GPU
+  for (size_t i = 0; i < meshes.size(); ++i) {
+    ASSERT_TRUE(meshes[i]->released()) << i;
+    EXPECT_EQ(meshes[i]->triangleCount(), static_cast<int>(before[i].indices.size() / 3));
+  }
+  // Back in reverse order, one twice: each is its own piece.
+  for (size_t i = meshes.size(); i-- > 0;) {
+    const pl::MeshData& again = meshes[i]->data();
+    EXPECT_EQ(again.vertices, before[i].vertices) << i;
+    EXPECT_EQ(again.indices, before[i].indices) << i;
+    EXPECT_EQ(again.colors, before[i].colors) << i;
+    EXPECT_EQ(again.uv, before[i].uv) << i;
+  }
+  meshes[0]->Uploaded();
+  EXPECT_EQ(meshes[0]->data().vertices, before[0].vertices);
 }
 
 }  // namespace

@@ -31,6 +31,18 @@ std::shared_ptr<AudioClip> AudioClip::Decode(const std::string& name, const std:
   std::string why;
   bool ok = false;
   if (AudioDecoder::IsOgg(bytes)) {
+    // Long music is only looked at here; it decodes as it plays.
+    if (auto reader = OggReader::Open(bytes)) {
+      const size_t frames = reader->frames();
+      const bool longEnough = static_cast<float>(frames) >= kKeepEncodedFrom * static_cast<float>(reader->frequency());
+      if (longEnough && frames <= AudioDecoder::kMaxSamples / static_cast<size_t>(reader->channels())) {
+        auto clip = Create(name, reader->channels(), reader->frequency(), {});
+        clip->frames_ = frames;
+        clip->encoded_ = bytes;
+        clip->streamed_ = true;
+        return clip;
+      }
+    }
     ok = AudioDecoder::DecodeOgg(bytes, pcm, why);
   } else if (AudioDecoder::IsWav(bytes)) {
     ok = AudioDecoder::DecodeWav(bytes, pcm, why);
@@ -42,7 +54,10 @@ std::shared_ptr<AudioClip> AudioClip::Decode(const std::string& name, const std:
     return nullptr;
   }
   auto clip = Create(name, pcm.channels, pcm.frequency, std::move(pcm.samples));
-  if (clip && clip->length() >= kKeepEncodedFrom) clip->encoded_ = bytes;
+  // Long clips, and short ones whose file is far smaller than their sound
+  // (OGG effects), go back to the file: the mixer holds the sound itself.
+  if (clip && (clip->length() >= kKeepEncodedFrom || bytes.size() * 2 <= clip->samples_.size() * sizeof(int16_t)))
+    clip->encoded_ = bytes;
   return clip;
 }
 

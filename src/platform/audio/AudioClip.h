@@ -1,7 +1,9 @@
 #pragma once
 // A decoded sound: 16-bit PCM, mono or stereo, kept in memory. Long clips
-// decoded from a file (music) drop their samples once the mixer holds its
-// own copy, keeping only the small encoded file to decode again if asked. Clips are
+// from a file (music) keep only the small encoded file: OGG music is never
+// decoded whole (the mixer decodes it a piece at a time as it plays), other
+// long clips, and short OGG effects, drop their samples once the mixer holds
+// its own copy and decode them again if asked. Clips are
 // packaged resources looked up by name: "audio/NAME.ogg", then "audio/NAME.wav".
 // A clip loaded twice in one run is the same object (the audio service keeps
 // them); a missing or undecodable clip gives null and one log line.
@@ -39,6 +41,9 @@ class AudioClip {
   // The mixer has copied the samples: a long clip from a file drops its own.
   void SamplesCopied() const;
   bool hasSamples() const { return !samples_.empty(); }
+  // Long OGG music: heard from `encoded()` as it decodes (see OggReader).
+  bool streamed() const { return streamed_; }
+  const std::vector<uint8_t>& encoded() const { return encoded_; }
 
   static constexpr float kKeepEncodedFrom = 10.0f;  // seconds
 
@@ -56,6 +61,7 @@ class AudioClip {
   size_t frames_ = 0;
   mutable std::vector<int16_t> samples_;
   std::vector<uint8_t> encoded_;  // the file, kept by long clips only
+  bool streamed_ = false;
 };
 
 }  // namespace pl

@@ -204,4 +204,50 @@ bool AudioDecoder::DecodeOgg(const std::vector<uint8_t>& b, Pcm& out, std::strin
   return true;
 }
 
+struct OggReader::Impl {
+  MemoryFile mem;
+  VorbisStream vs;
+};
+
+OggReader::OggReader(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+OggReader::~OggReader() = default;
+
+std::unique_ptr<OggReader> OggReader::Open(const std::vector<uint8_t>& bytes, std::string* error) {
+  auto fail = [&](const char* why) -> std::unique_ptr<OggReader> {
+    if (error) *error = why;
+    return nullptr;
+  };
+  auto impl = std::make_unique<Impl>();
+  impl->mem.bytes = &bytes;
+  if (!impl->vs.Open(impl->mem)) return fail("not an OGG Vorbis stream");
+  vorbis_info* info = ov_info(impl->vs.get(), -1);
+  if (!info || info->channels < 1 || info->channels > 2 || info->rate < 1 || info->rate > 384000)
+    return fail("OGG stream not mono or stereo at a usable rate");
+  const ogg_int64_t total = ov_pcm_total(impl->vs.get(), -1);
+  std::unique_ptr<OggReader> r(new OggReader(std::move(impl)));
+  r->channels_ = info->channels;
+  r->frequency_ = static_cast<int>(info->rate);
+  r->frames_ = total > 0 ? static_cast<size_t>(total) : 0;
+  return r;
+}
+
+size_t OggReader::Read(int16_t* out, size_t frames) {
+  const size_t want = frames * static_cast<size_t>(channels_) * sizeof(int16_t);
+  char* dst = reinterpret_cast<char*>(out);
+  size_t got = 0;
+  int section = 0;
+  while (got < want) {
+    const int ask = static_cast<int>(std::min<size_t>(want - got, 16384));
+    long n = ov_read(impl_->vs.get(), dst + got, ask, 0, 2, 1, &section);
+    if (n == OV_HOLE) continue;  // a gap in the stream: keep going
+    if (n <= 0) break;           // the end, or damage: what was read is kept
+    vorbis_info* now = ov_info(impl_->vs.get(), section);
+    if (!now || now->channels != channels_ || now->rate != frequency_) break;
+    got += static_cast<size_t>(n);
+  }
+  return got / (static_cast<size_t>(channels_) * sizeof(int16_t));
+}
+
+bool OggReader::Seek(size_t frame) { return ov_pcm_seek(impl_->vs.get(), static_cast<ogg_int64_t>(frame)) == 0; }
+
 }  // namespace pl

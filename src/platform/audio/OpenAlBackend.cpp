@@ -3,7 +3,10 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 
+#include <chrono>
+
 #include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioDecoder.h"
 
 namespace pl {
 namespace {
@@ -11,7 +14,19 @@ namespace {
 ALCdevice* Dev(void* p) { return static_cast<ALCdevice*>(p); }
 ALCcontext* Ctx(void* p) { return static_cast<ALCcontext*>(p); }
 
+ALenum Format(int channels) { return channels == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16; }
+
 }  // namespace
+
+struct OpenAlBackend::Feed {
+  std::shared_ptr<AudioClip> clip;  // keeps the encoded file alive
+  std::unique_ptr<OggReader> reader;
+  ALuint buffers[kFeedBuffers] = {};
+  std::vector<int16_t> scratch;
+  bool loop = false;
+  bool paused = false;
+  bool ended = false;  // the last sound of a clip that does not loop is queued
+};
 
 std::unique_ptr<OpenAlBackend> OpenAlBackend::Open(const char* deviceName, std::string* why) {
   ALCdevice* device = alcOpenDevice(deviceName);
@@ -43,8 +58,15 @@ std::unique_ptr<OpenAlBackend> OpenAlBackend::Open(const char* deviceName, std::
 }
 
 OpenAlBackend::~OpenAlBackend() {
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    quit_ = true;
+  }
+  wake_.notify_all();
+  if (feeder_.joinable()) feeder_.join();
   for (int i = 0; i < static_cast<int>(streams_.size()); ++i) CloseStream(i);
   for (auto& v : voices_) {
+    if (v.feed) StopFeed(v);
     alSourceStop(v.source);
     alSourcei(v.source, AL_BUFFER, 0);
     alDeleteSources(1, &v.source);
@@ -71,7 +93,7 @@ unsigned int OpenAlBackend::BufferFor(const std::shared_ptr<AudioClip>& clip) {
     ALuint id = 0;
     alGenBuffers(1, &id);
     const auto& s = clip->samples();
-    alBufferData(id, clip->channels() == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, s.data(),
+    alBufferData(id, Format(clip->channels()), s.data(),
                  static_cast<ALsizei>(s.size() * sizeof(int16_t)), clip->frequency());
     if (alGetError() != AL_NO_ERROR) {
       alDeleteBuffers(1, &id);
@@ -85,6 +107,7 @@ unsigned int OpenAlBackend::BufferFor(const std::shared_ptr<AudioClip>& clip) {
 
 int OpenAlBackend::Start(const std::shared_ptr<AudioClip>& clip, float offset, float gain, float pitch, bool loop) {
   if (!clip || clip->frames() == 0) return -1;
+  std::lock_guard<std::mutex> lock(mutex_);
   int free = -1;
   for (int i = 0; i < static_cast<int>(voices_.size()); ++i)
     if (!voices_[i].clip) {
@@ -92,6 +115,18 @@ int OpenAlBackend::Start(const std::shared_ptr<AudioClip>& clip, float offset, f
       break;
     }
   if (free < 0) return -1;  // every voice busy: this sound is not heard, its state is still kept
+  if (clip->streamed()) {
+    if (StartFeed(free, clip) < 0) return -1;
+    Voice& v = voices_[free];
+    v.feed->loop = loop;
+    alSourcef(v.source, AL_GAIN, gain);
+    alSourcef(v.source, AL_PITCH, pitch);
+    alSourcei(v.source, AL_LOOPING, AL_FALSE);  // the feed loops the sound itself
+    QueueFrom(v, offset);
+    alSourcePlay(v.source);
+    if (!feeder_.joinable()) feeder_ = std::thread([this] { FeedLoop(); });
+    return free;
+  }
   ALuint buffer = BufferFor(clip);
   if (!buffer) return -1;
   Voice& v = voices_[free];
@@ -107,29 +142,48 @@ int OpenAlBackend::Start(const std::shared_ptr<AudioClip>& clip, float offset, f
 }
 
 void OpenAlBackend::Set(int voice, float gain, float pitch, bool loop) {
+  std::lock_guard<std::mutex> lock(mutex_);
   if (!Valid(voice)) return;
-  ALuint s = voices_[voice].source;
-  alSourcef(s, AL_GAIN, gain);
-  alSourcef(s, AL_PITCH, pitch);
-  alSourcei(s, AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
+  Voice& v = voices_[voice];
+  alSourcef(v.source, AL_GAIN, gain);
+  alSourcef(v.source, AL_PITCH, pitch);
+  if (v.feed)
+    v.feed->loop = loop;
+  else
+    alSourcei(v.source, AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
 }
 
 void OpenAlBackend::SetPaused(int voice, bool paused) {
+  std::lock_guard<std::mutex> lock(mutex_);
   if (!Valid(voice)) return;
-  ALuint s = voices_[voice].source;
+  Voice& v = voices_[voice];
   ALint state = 0;
-  alGetSourcei(s, AL_SOURCE_STATE, &state);
-  if (paused && state == AL_PLAYING) alSourcePause(s);
-  if (!paused && state == AL_PAUSED) alSourcePlay(s);
+  alGetSourcei(v.source, AL_SOURCE_STATE, &state);
+  if (paused && state == AL_PLAYING) alSourcePause(v.source);
+  if (!paused && (state == AL_PAUSED || (v.feed && v.feed->paused && state != AL_PLAYING))) alSourcePlay(v.source);
+  if (v.feed) v.feed->paused = paused;
 }
 
 void OpenAlBackend::Seek(int voice, float offset) {
-  if (Valid(voice)) alSourcef(voices_[voice].source, AL_SEC_OFFSET, offset);
+  std::lock_guard<std::mutex> lock(mutex_);
+  if (!Valid(voice)) return;
+  Voice& v = voices_[voice];
+  if (!v.feed) {
+    alSourcef(v.source, AL_SEC_OFFSET, offset);
+    return;
+  }
+  QueueFrom(v, offset);
+  if (!v.feed->paused) alSourcePlay(v.source);
 }
 
 void OpenAlBackend::Stop(int voice) {
+  std::lock_guard<std::mutex> lock(mutex_);
   if (!Valid(voice)) return;
   Voice& v = voices_[voice];
+  if (v.feed) {
+    StopFeed(v);
+    return;
+  }
   alSourceStop(v.source);
   alSourcei(v.source, AL_BUFFER, 0);
   --buffers_[v.clip].users;
@@ -138,7 +192,91 @@ void OpenAlBackend::Stop(int voice) {
 
 void OpenAlBackend::SetMasterGain(float gain) { alListenerf(AL_GAIN, gain); }
 
+int OpenAlBackend::StartFeed(int voice, const std::shared_ptr<AudioClip>& clip) {
+  auto feed = std::make_unique<Feed>();
+  feed->clip = clip;
+  feed->reader = OggReader::Open(clip->encoded());
+  if (!feed->reader) return -1;
+  alGenBuffers(kFeedBuffers, feed->buffers);
+  if (alGetError() != AL_NO_ERROR) return -1;
+  feed->scratch.resize(kFeedFrames * static_cast<size_t>(feed->reader->channels()));
+  Voice& v = voices_[voice];
+  v.clip = clip.get();
+  v.feed = std::move(feed);
+  return voice;
+}
+
+bool OpenAlBackend::FillAndQueue(Voice& v, unsigned int buffer) {
+  Feed& f = *v.feed;
+  const int channels = f.reader->channels();
+  size_t got = 0;
+  bool wrapped = false;
+  for (;;) {
+    const size_t n = f.reader->Read(f.scratch.data() + got * static_cast<size_t>(channels), kFeedFrames - got);
+    got += n;
+    if (got == kFeedFrames) break;
+    // The end of the sound: a looping clip goes on from its start in the
+    // same buffer, so the loop has no seam.
+    if (n == 0 && wrapped) break;  // nothing to loop over
+    if (!f.loop || !f.reader->Seek(0)) break;
+    wrapped = true;
+  }
+  if (got < kFeedFrames) f.ended = true;
+  if (got == 0) return false;
+  alBufferData(buffer, Format(channels), f.scratch.data(),
+               static_cast<ALsizei>(got * static_cast<size_t>(channels) * sizeof(int16_t)), f.reader->frequency());
+  alSourceQueueBuffers(v.source, 1, &buffer);
+  return true;
+}
+
+void OpenAlBackend::QueueFrom(Voice& v, float offset) {
+  Feed& f = *v.feed;
+  alSourceStop(v.source);
+  alSourcei(v.source, AL_BUFFER, 0);  // unqueues every buffer
+  size_t frame = static_cast<size_t>(std::max(0.0f, offset) * static_cast<float>(f.reader->frequency()));
+  const size_t frames = f.reader->frames();
+  if (f.loop && frames > 0) frame %= frames;
+  f.ended = false;
+  if (!f.reader->Seek(frame)) f.ended = true;
+  for (ALuint b : f.buffers)
+    if (f.ended || !FillAndQueue(v, b)) break;
+}
+
+void OpenAlBackend::Refill(Voice& v) {
+  Feed& f = *v.feed;
+  ALint done = 0;
+  alGetSourcei(v.source, AL_BUFFERS_PROCESSED, &done);
+  for (; done > 0 && !f.ended; --done) {
+    ALuint b = 0;
+    alSourceUnqueueBuffers(v.source, 1, &b);
+    if (!FillAndQueue(v, b)) break;
+  }
+  // A voice that ran dry (the game stalled longer than the sound queued)
+  // stopped by itself: it goes on with what was just decoded.
+  ALint state = 0;
+  alGetSourcei(v.source, AL_SOURCE_STATE, &state);
+  if (state == AL_STOPPED && !f.paused && !f.ended) alSourcePlay(v.source);
+}
+
+void OpenAlBackend::StopFeed(Voice& v) {
+  alSourceStop(v.source);
+  alSourcei(v.source, AL_BUFFER, 0);
+  alDeleteBuffers(kFeedBuffers, v.feed->buffers);
+  v.feed.reset();
+  v.clip = nullptr;
+}
+
+void OpenAlBackend::FeedLoop() {
+  std::unique_lock<std::mutex> lock(mutex_);
+  while (!quit_) {
+    for (Voice& v : voices_)
+      if (v.feed) Refill(v);
+    wake_.wait_for(lock, std::chrono::milliseconds(20));
+  }
+}
+
 void OpenAlBackend::EndFrame() {
+  std::lock_guard<std::mutex> lock(mutex_);
   for (auto it = buffers_.begin(); it != buffers_.end();) {
     if (it->second.users == 0 && it->second.clip.expired()) {
       alDeleteBuffers(1, &it->second.id);

@@ -1,10 +1,15 @@
 #pragma once
 // The sound card through OpenAL Soft: one device and context, a fixed pool of
 // sources (voices), and one buffer per clip, uploaded when the clip first
-// plays and released once the clip is gone and no voice uses it.
+// plays and released once the clip is gone and no voice uses it. Long music
+// (streamed clips) is instead decoded as it plays into a few small buffers
+// queued on its voice, refilled by a feeder thread as they are heard.
+#include <condition_variable>
 #include <deque>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <unordered_map>
 #include <vector>
 
@@ -43,10 +48,15 @@ class OpenAlBackend final : public AudioBackend {
     unsigned int id = 0;
     int users = 0;
   };
+  struct Feed;  // a voice playing a streamed clip
   struct Voice {
     unsigned int source = 0;
     const AudioClip* clip = nullptr;  // null = free
+    std::unique_ptr<Feed> feed;
   };
+  // About 0.75 s of sound decoded ahead, in buffers of 0.19 s at 44.1 kHz.
+  static constexpr int kFeedBuffers = 4;
+  static constexpr size_t kFeedFrames = 8192;
 
   struct Stream {
     unsigned int source = 0;
@@ -61,6 +71,14 @@ class OpenAlBackend final : public AudioBackend {
     return s >= 0 && s < static_cast<int>(streams_.size()) && streams_[s].open ? &streams_[s] : nullptr;
   }
   void Reclaim(Stream& s);
+  int StartFeed(int voice, const std::shared_ptr<AudioClip>& clip);
+  // Decodes into `buffer` and queues it; false at the end of a clip that
+  // does not loop.
+  bool FillAndQueue(Voice& v, unsigned int buffer);
+  void QueueFrom(Voice& v, float offset);
+  void Refill(Voice& v);
+  void StopFeed(Voice& v);
+  void FeedLoop();
   unsigned int BufferFor(const std::shared_ptr<AudioClip>& clip);
   bool Valid(int voice) const { return voice >= 0 && voice < static_cast<int>(voices_.size()) && voices_[voice].clip; }
 
@@ -69,6 +87,12 @@ class OpenAlBackend final : public AudioBackend {
   std::vector<Voice> voices_;
   std::unordered_map<const AudioClip*, Buffer> buffers_;
   std::vector<Stream> streams_;
+
+  // Guards the voices between the game's thread and the feeder.
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  std::thread feeder_;
+  bool quit_ = false;
 };
 
 }  // namespace pl

@@ -58,7 +58,13 @@ BulletWorld::BulletWorld() {
   gCalculateCombinedRestitutionCallback = &AverageRestitution;
   gContactAddedCallback = &ContactAdded;
 
-  config_ = std::make_unique<btDefaultCollisionConfiguration>();
+  // A ride touches a few dozen contacts at once, not Bullet's default of
+  // 4096 pooled ones (3 MiB written at start); past the pools Bullet
+  // allocates contacts one by one.
+  btDefaultCollisionConstructionInfo pools;
+  pools.m_defaultMaxPersistentManifoldPoolSize = 256;
+  pools.m_defaultMaxCollisionAlgorithmPoolSize = 256;
+  config_ = std::make_unique<btDefaultCollisionConfiguration>(pools);
   dispatcher_ = std::make_unique<btCollisionDispatcher>(config_.get());
   broadphase_ = std::make_unique<btDbvtBroadphase>();
   solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();

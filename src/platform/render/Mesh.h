@@ -6,7 +6,14 @@
 //
 // Triangles are wound clockwise seen from the front (left-handed), as in
 // MeshData.
+//
+// A mesh that can be made again (a generated course's pieces) may drop its
+// arrays once they are on the GPU, where a software renderer keeps them in
+// our memory as well: counts and bounds stay, and anything that reads or
+// edits the arrays later (a new GL context, the static batcher) gets them
+// back from the mesh's source first.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -34,12 +41,25 @@ class Mesh {
   void SetTriangles(const std::vector<int>& indices);
   void SetData(const MeshData& d);
   // Direct access for builders; call MarkChanged() after editing.
-  MeshData& Edit() { return data_; }
+  MeshData& Edit() {
+    Own();
+    return data_;
+  }
   void MarkChanged();
 
-  const MeshData& data() const { return data_; }
-  int vertexCount() const { return static_cast<int>(data_.vertices.size()); }
-  int triangleCount() const { return static_cast<int>(data_.indices.size() / 3); }
+  const MeshData& data() const {
+    if (released_) Restore();
+    return data_;
+  }
+  int vertexCount() const { return released_ ? vertexCount_ : static_cast<int>(data_.vertices.size()); }
+  int triangleCount() const { return released_ ? triangleCount_ : static_cast<int>(data_.indices.size() / 3); }
+
+  // `source` makes these same arrays again: once uploaded, the mesh keeps
+  // them only on the GPU. A change through a setter or Edit() ends this.
+  void ReleaseAfterUpload(std::function<MeshData()> source);
+  bool released() const { return released_; }
+  // The backend's word that the arrays are on the GPU.
+  void Uploaded() const;
   // Bounds in the mesh's own space, recomputed lazily after a change.
   const Bounds& bounds() const;
   // Smooth normals from the triangles (area weighted).
@@ -57,7 +77,16 @@ class Mesh {
   void SetGpu(std::unique_ptr<GpuResource> g) const { gpu_ = std::move(g); }
 
  private:
-  MeshData data_;
+  // The arrays become the mesh's own, made again first if they were dropped.
+  void Own();
+  // Every array is about to be replaced: nothing to make again.
+  void Drop();
+  void Restore() const;
+
+  mutable MeshData data_;  // dropped and made again behind const access
+  std::function<MeshData()> source_;
+  mutable bool released_ = false;
+  mutable int vertexCount_ = 0, triangleCount_ = 0;
   bool dynamic_ = false;
   uint64_t version_ = 1;
   mutable bool boundsDirty_ = true;

@@ -48,6 +48,9 @@ class RenderBackend {
   virtual void SetRenderScale(float) {}
   // The finished frame as RGBA rows, top row first.
   virtual bool ReadPixels(std::vector<uint8_t>& rgba, int& width, int& height) = 0;
+  // Puts a mesh on the GPU before its first draw, so one that keeps its
+  // arrays only there (see Mesh::ReleaseAfterUpload) frees them at once.
+  virtual void Prepare(const Mesh& /*mesh*/) {}
 };
 
 }  // namespace pl

@@ -28,7 +28,7 @@ Texture::Texture(int width, int height, TextureFormat format, bool mipmaps)
 
 Texture::~Texture() = default;
 
-std::shared_ptr<Texture> Texture::Load(const std::string& name) {
+std::shared_ptr<Texture> Texture::Load(const std::string& name, TextureFilter filter) {
   auto& cache = Cache();
   if (auto it = cache.find(name); it != cache.end())
     if (auto t = it->second.lock()) return t;
@@ -49,6 +49,7 @@ std::shared_ptr<Texture> Texture::Load(const std::string& name) {
   auto t = FromPixels(w, h, rgba.data());
   t->name = name;
   t->freeOnUpload_ = true;
+  t->filterMode = filter;
   cache[name] = t;
   if (gLoadHook) gLoadHook(*t);
   return t;

@@ -23,8 +23,9 @@ enum class TextureFilter { Point, Bilinear, Trilinear };
 class Texture {
  public:
   // "textures/NAME.png" from the resources, cached by name while anything
-  // holds it. Null (with one log line) when missing or unreadable.
-  static std::shared_ptr<Texture> Load(const std::string& name);
+  // holds it. Null (with one log line) when missing or unreadable. `filter`
+  // is the sampling a fresh load starts with (it goes to the GPU at once).
+  static std::shared_ptr<Texture> Load(const std::string& name, TextureFilter filter = TextureFilter::Trilinear);
   // Rows top to bottom; `pixels` may be null (filled with zeros).
   static std::shared_ptr<Texture> FromPixels(int width, int height, const uint8_t* pixels,
                                              TextureFormat format = TextureFormat::RGBA8, bool mipmaps = true);

@@ -15,7 +15,8 @@ UISpriteDrawer::~UISpriteDrawer() = default;
 const Texture* UISpriteDrawer::Named(const std::string& name) {
   auto it = named_.find(name);
   if (it == named_.end()) {
-    auto t = Texture::Load(name);  // a missing one is logged once and drawn white
+    // Drawn bilinear at about their own size: no mip levels.
+    auto t = Texture::Load(name, TextureFilter::Bilinear);  // a missing one is logged once and drawn white
     if (t) {
       t->wrapMode = TextureWrap::Clamp;
       t->filterMode = TextureFilter::Bilinear;

@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioDecoder.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioStream.h"
@@ -249,6 +250,66 @@ TEST(AudioClipMemory, LongClipsFromAFileDropTheirSamplesOnceCopiedAndDecodeThemA
   auto made = pl::AudioClip::Create("tone", 1, 1000, std::vector<int16_t>(20000, 7));
   made->SamplesCopied();
   EXPECT_TRUE(made->hasSamples());
+}
+
+}  // namespace
+
+namespace {
+
+std::vector<uint8_t> ReadResource(const std::string& name) {
+  std::ifstream in(std::string(PL_RESOURCE_DIR) + "/" + name, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Long music is never decoded whole: it is read a piece at a time, and the
+// pieces, from the start or after a seek, are the same sound as decoding the
+// file in one go. Short effects are decoded at once.
+TEST(AudioClipMemory, LongOggMusicIsReadInPiecesThatMatchTheWholeDecode) {
+  const std::vector<uint8_t> bytes = ReadResource("audio/music_course3.ogg");
+  ASSERT_FALSE(bytes.empty());
+  pl::AudioDecoder::Pcm whole;
+  std::string why;
+  ASSERT_TRUE(pl::AudioDecoder::DecodeOgg(bytes, whole, why)) << why;
+  const size_t frames = whole.samples.size() / 2;
+
+  auto clip = pl::AudioClip::Decode("music", bytes);
+  ASSERT_TRUE(clip);
+  EXPECT_TRUE(clip->streamed());
+  EXPECT_FALSE(clip->hasSamples());
+  EXPECT_EQ(clip->frames(), frames);
+  EXPECT_EQ(clip->channels(), 2);
+
+  auto reader = pl::OggReader::Open(clip->encoded());
+  ASSERT_TRUE(reader);
+  std::vector<int16_t> pieces;
+  std::vector<int16_t> piece(2 * 5000);
+  for (size_t ask : {1u, 4096u, 777u, 5000u}) {  // uneven pieces, then the rest
+    for (;;) {
+      const size_t n = reader->Read(piece.data(), ask);
+      pieces.insert(pieces.end(), piece.begin(), piece.begin() + static_cast<std::ptrdiff_t>(n * 2));
+      if (n < ask || ask != 5000) break;
+    }
+  }
+  EXPECT_EQ(pieces, whole.samples);
+
+  const size_t at = frames / 3;
+  ASSERT_TRUE(reader->Seek(at));
+  ASSERT_EQ(reader->Read(piece.data(), 5000), 5000u);
+  EXPECT_TRUE(std::equal(piece.begin(), piece.end(), whole.samples.begin() + static_cast<std::ptrdiff_t>(at * 2)));
+
+  // Asked for its samples, the clip still decodes them whole.
+  EXPECT_EQ(clip->samples(), whole.samples);
+  // A short sound effect is decoded at once.
+  auto effect = pl::AudioClip::Decode("fanflute", ReadResource("audio/FANFLUTE.ogg"));
+  ASSERT_TRUE(effect);
+  EXPECT_FALSE(effect->streamed());
+  EXPECT_TRUE(effect->hasSamples());
+  // Its file is far smaller than its sound: once the mixer has a copy, the
+  // clip keeps only the file.
+  const std::vector<int16_t> sound = effect->samples();
+  effect->SamplesCopied();
+  EXPECT_FALSE(effect->hasSamples());
+  EXPECT_EQ(effect->samples(), sound);
 }
 
 }  // namespace

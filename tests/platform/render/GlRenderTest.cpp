@@ -261,3 +261,88 @@ TEST_F(GlRender, SkyFillsOnlyWhatTheOpaquePassLeftAndTheFrameStartsBlack) {
 }
 
 }  // namespace
+
+namespace {
+
+// A mesh that can be made again keeps its arrays only on the GPU once drawn;
+// in a new GL context (another window) it is made again from its source and
+// drawn the same.
+TEST_F(GlRender, AMeshThatCanBeMadeAgainKeepsOnlyItsGpuCopyAndComesBackInANewContext) {
+  const std::string scene = R"({"objects": [
+    {"name": "Env", "components": [{"type": "Environment", "ambientLight": [0.3, 0.3, 0.3]}]},
+    {"name": "Sun", "rotation": [40, 20, 0], "components": [{"type": "Light", "intensity": 0.8}]},
+    {"name": "Cam", "position": [0, 1, -6], "components": [{"type": "Camera"}]},
+    {"name": "Cube", "position": [0, 1, 0], "scale": [2, 2, 2], "components": [
+      {"type": "MeshFilter", "shape": "box"}, {"type": "MeshRenderer", "material": {"color": [0.9, 0.1, 0.1]}}]}
+  ]})";
+  Load(scene);
+  auto* filter = runtime_->world().Find("Cube")->GetComponent<pl::MeshFilter>();
+  std::shared_ptr<pl::Mesh> mesh = filter->sharedMesh;
+  const pl::MeshData box = mesh->data();
+  int made = 0;
+  mesh->ReleaseAfterUpload([&] {
+    ++made;
+    return box;
+  });
+  Capture();
+  EXPECT_GT(AtWorld({0, 1, -1}).r, 150);
+  EXPECT_TRUE(mesh->released());
+  EXPECT_FALSE(mesh->Edit().vertices.empty());  // edited: its own arrays again, for good
+  mesh->MarkChanged();
+  EXPECT_EQ(made, 1);
+  EXPECT_FALSE(mesh->released());
+  Capture();
+  EXPECT_FALSE(mesh->released());
+
+  mesh->ReleaseAfterUpload([&] {
+    ++made;
+    return box;
+  });
+  mesh->MarkChanged();
+  Capture();
+  ASSERT_TRUE(mesh->released());
+  EXPECT_EQ(mesh->triangleCount(), static_cast<int>(box.indices.size() / 3));
+  EXPECT_EQ(mesh->vertexCount(), static_cast<int>(box.vertices.size()));
+  made = 0;
+
+  TearDown();
+  SetUp();  // another window: a new GL context
+  if (!runtime_) return;
+  Load(scene);
+  runtime_->world().Find("Cube")->GetComponent<pl::MeshFilter>()->sharedMesh = mesh;
+  Capture();
+  EXPECT_GT(AtWorld({0, 1, -1}).r, 150);
+  EXPECT_EQ(made, 1);
+  EXPECT_TRUE(mesh->released());
+}
+
+}  // namespace
+
+namespace {
+
+// The width of mip level `level` of the texture bound to unit 0 (0 = none).
+GLint BoundLevelWidth(GLint level) {
+  GLint w = 0;
+  glGetTexLevelParameteriv(GL_TEXTURE_2D, level, GL_TEXTURE_WIDTH, &w);
+  return w;
+}
+
+// Mip levels take a third more memory: pictures drawn bilinear (the menus'
+// sprites) go to the GPU without them, and get them once a filter reads them.
+TEST_F(GlRender, BilinearPicturesHaveNoMipLevelsUntilAFilterReadsThem) {
+  auto sprite = pl::Texture::Load("ui/padlock", pl::TextureFilter::Bilinear);
+  ASSERT_TRUE(sprite);
+  pl::GlTexture::Bind(*sprite, 0);
+  EXPECT_EQ(BoundLevelWidth(0), sprite->width());
+  EXPECT_EQ(BoundLevelWidth(1), 0);
+  sprite->filterMode = pl::TextureFilter::Trilinear;
+  pl::GlTexture::Bind(*sprite, 0);
+  EXPECT_EQ(BoundLevelWidth(1), sprite->width() / 2);
+
+  auto picture = pl::Texture::Load("snow");  // a 3D surface: trilinear from the start
+  ASSERT_TRUE(picture);
+  pl::GlTexture::Bind(*picture, 0);
+  EXPECT_EQ(BoundLevelWidth(1), picture->width() / 2);
+}
+
+}  // namespace

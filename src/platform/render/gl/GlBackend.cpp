@@ -389,7 +389,7 @@ void GlBackend::DrawItems(const std::vector<DrawItem>& items, bool transparent, 
     for (GLuint c = 0; c < 4; ++c)
       glVertexAttribPointer(4 + c, 4, GL_FLOAT, GL_FALSE, 64, reinterpret_cast<void*>(instanceOffset_ + c * 16));
     instanceOffset_ += bytes;
-    glDrawElementsInstanced(GL_TRIANGLES, gm.indexCount(), GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(count));
+    glDrawElementsInstanced(GL_TRIANGLES, gm.indexCount(), gm.indexType(), nullptr, static_cast<GLsizei>(count));
     ++stats.drawCalls;
     stats.triangles += static_cast<long long>(gm.indexCount() / 3) * static_cast<long long>(count);
     i = j;
@@ -518,6 +518,8 @@ void GlBackend::DrawSprites(const SpriteBatch& batch, RenderStats& stats) {
   glBindVertexArray(0);
   GlErrors::AfterPass("sprites");
 }
+
+void GlBackend::Prepare(const Mesh& mesh) { GlMesh::Sync(mesh, staging_); }
 
 bool GlBackend::ReadPixels(std::vector<uint8_t>& rgba, int& width, int& height) {
   ResolveScene();

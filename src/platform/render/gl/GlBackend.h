@@ -27,6 +27,7 @@ class GlBackend : public RenderBackend {
   void DrawSprites(const SpriteBatch& batch, RenderStats& stats) override;
   bool ReadPixels(std::vector<uint8_t>& rgba, int& width, int& height) override;
   void SetRenderScale(float scale) override;
+  void Prepare(const Mesh& mesh) override;
   // Fills the whole screen with one colour (the frame shown while loading).
   void ClearScreenTo(int width, int height, const Color& c);
 

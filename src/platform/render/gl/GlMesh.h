@@ -15,8 +15,8 @@ class Mesh;
 
 class GlMesh : public GpuResource {
  public:
-  // Interleaved vertex: position, normal, uv, colour (4 bytes).
-  static constexpr GLsizei kStride = 36;
+  // Interleaved vertex: position, normal and uv (each when the mesh has
+  // them), colour (4 bytes).
 
   ~GlMesh() override;
 
@@ -28,6 +28,9 @@ class GlMesh : public GpuResource {
 
   GLuint vao() const { return vao_; }
   GLsizei indexCount() const { return indexCount_; }
+  // GL_UNSIGNED_SHORT for static meshes of up to 65536 vertices (half the
+  // index memory), else GL_UNSIGNED_INT.
+  GLenum indexType() const { return indexType_; }
 
  private:
   void Upload(const Mesh& mesh, std::vector<uint8_t>& staging);
@@ -37,6 +40,8 @@ class GlMesh : public GpuResource {
   GLuint vao_ = 0, vbo_ = 0, ibo_ = 0;
   size_t vboCapacity_ = 0, iboCapacity_ = 0;  // bytes
   GLsizei indexCount_ = 0;
+  GLenum indexType_ = GL_UNSIGNED_INT;
+  bool normals_ = true, uvs_ = true;  // sent with the vertices
   static inline uint64_t allocations_ = 0;
 };
 

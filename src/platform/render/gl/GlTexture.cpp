@@ -49,8 +49,8 @@ void GlTexture::Upload(const Texture& t) {
     glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
   }
   t.ClearDirty();
-  if (t.mipmaps())
-    GlMipChain::Upload(t.pixels().data(), t.width(), t.height(), t.bytesPerPixel(), alpha ? GL_R8 : GL_RGBA8, format);
+  mipsMade_ = t.mipmaps() && t.filterMode != TextureFilter::Bilinear;
+  if (mipsMade_) GlMipChain::Upload(t.pixels().data(), t.width(), t.height(), t.bytesPerPixel(), alpha ? GL_R8 : GL_RGBA8, format);
   version_ = t.version();
   t.Uploaded();
 }
@@ -72,6 +72,10 @@ void GlTexture::ApplySampling(const Texture& t) {
     minFilter = filter_ == TextureFilter::Trilinear && t.mipmaps() ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR;
   } else if (t.mipmaps()) {
     minFilter = GL_NEAREST_MIPMAP_NEAREST;
+  }
+  if (minFilter != GL_LINEAR && minFilter != GL_NEAREST && !mipsMade_) {
+    glGenerateMipmap(GL_TEXTURE_2D);
+    mipsMade_ = true;
   }
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minFilter);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, magFilter);

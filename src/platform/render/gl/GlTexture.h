@@ -25,6 +25,10 @@ class GlTexture : public GpuResource {
   TextureWrap wrap_ = TextureWrap::Repeat;
   TextureFilter filter_ = TextureFilter::Trilinear;
   bool samplingSet_ = false;
+  // Mip levels are made only while the texture's filter reads them (not for
+  // bilinear pictures such as the menus' sprites), and made late if the
+  // filter changes to one that does.
+  bool mipsMade_ = false;
 };
 
 }  // namespace pl
