@@ -68,7 +68,8 @@ class RideBot : public pl::Component {
   enum class Phase { Waiting, Counting, Riding, Judged };
   void Ride();
   void ReleaseAll();
-  float ChooseLine(const struct RiderView& view);
+  // The x to steer for; *toRail when that is the start of a rail.
+  float ChooseLine(const struct RiderView& view, bool* toRail);
   bool Chance(float p) { return std::uniform_real_distribution<float>(0, 1)(random_) < p; }
 
   Skill skill_ = Skill::Passive;
