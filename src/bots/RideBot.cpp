@@ -46,20 +46,23 @@ struct SkillTuning {
   float jumpWorth;       // what a kicker is worth to it, in coins on the snow
   float stray;           // how far off the way to the next kicker it goes for points (not for what the mission asks)
   float maxSpeed;        // units a second it lets the board run on the snow
+  float railDetour;      // how far off its way it goes to ride a rail that lies along it (0: it rides past rails)
 };
 
 SkillTuning TuningOf(RideBot::Skill s) {
   using S = RideBot::Skill;
   switch (s) {
-    case S::Passive: return {false, false, false, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
-    case S::Blind: return {false, false, false, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0.15f, 1, 0, 0, 0, 0};
-    case S::Novice: return {true, true, true, 42, 0.6f, 0.85f, 0.5f, 2.0f, 1.2f, 6, 7, 0.5f, 0.2f, 1, 20, 1.5f, 5, 100};
-    case S::Club: return {true, true, true, 55, 0.6f, 1.1f, 0.3f, 1.4f, 0.9f, 8, 20, 0.9f, 0.05f, 1, 45, 1.5f, 6, 100};
-    case S::Expert: return {true, true, true, 70, 0.7f, 1.6f, 0, 0, 0.4f, 13, 24, 1.0f, 0, 3, 55, 5.0f, 1000, 42};
+    case S::Passive: return {false, false, false, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    case S::Blind: return {false, false, false, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0.15f, 1, 0, 0, 0, 0, 0};
+    case S::Novice: return {true, true, true, 42, 0.6f, 0.85f, 0.5f, 2.0f, 1.2f, 6, 7, 0.5f, 0.2f, 1, 20, 1.5f, 5, 100, 0};
+    case S::Club: return {true, true, true, 55, 0.6f, 1.1f, 0.3f, 1.4f, 0.9f, 8, 20, 0.9f, 0.05f, 1, 45, 1.5f, 6, 100, 0};
+    case S::Expert: return {true, true, true, 70, 0.7f, 1.6f, 0, 0, 0.4f, 13, 24, 1.0f, 0, 3, 55, 5.0f, 1000, 42, 2.0f};
   }
   return {};
 }
 
+constexpr float kRailLineUp = 4;  // units before a rail's start the board is on its line
+constexpr float kAirPickupHeight = 1.8f;  // units over the snow a pickup is out of reach without a jump
 constexpr int kPlanGrab = 1, kPlanSecondGrab = 2, kPlanSpin = 4;
 constexpr float kSpinRate = 270;  // degrees a second the rider turns while the spin key is held
 
@@ -176,7 +179,8 @@ void RideBot::Update() {
   }
 }
 
-float RideBot::ChooseLine(const RiderView& view) {
+float RideBot::ChooseLine(const RiderView& view, bool* toRail) {
+  *toRail = false;
   const SkillTuning t = TuningOf(skill_);
   auto* course = pl::FindObjectOfType<CourseGenerator>();
   auto* gc = pl::FindObjectOfType<GameControl>();
@@ -186,12 +190,14 @@ float RideBot::ChooseLine(const RiderView& view) {
   struct Node {
     float x, z, value, reach;
     bool wanted = false;  // what the mission asks for: worth riding harder for
+    bool ramp = false;
+    bool air = false;  // high over the snow: only a jump off a kicker gets there
   };
   std::vector<Node> nodes;
   if (course) {
     for (const auto& r : course->layout().ramps) {
       const float dz = r.z - p.z;
-      if (dz > 2 && dz < t.lookAhead) nodes.push_back({r.x, r.z, t.jumpWorth, r.width * 0.3f});
+      if (dz > 2 && dz < t.lookAhead) nodes.push_back({r.x, r.z, t.jumpWorth, r.width * 0.3f, false, true});
     }
   }
   // The next kicker or table ahead: where a rider who does not plan far
@@ -215,7 +221,10 @@ float RideBot::ChooseLine(const RiderView& view) {
       // Otherwise a pickup is worth its points (a coin on the snow 250).
       const float value = wanted ? 10.0f : std::clamp(static_cast<float>(pk->score) / 250.0f, 0.5f, 6.0f);
       if (!wanted && std::abs(q.x - nextRampX) > t.stray) continue;
-      nodes.push_back({q.x, q.z, value, std::max(1.0f, pk->pickupDist - 1.5f), wanted});
+      pl::RaycastHit below;
+      const bool high = pl::Physics::Raycast(q, pl::Vector3::down(), 100, pl::LayerMask::AllBut({2, 9}), below) &&
+                        below.distance > kAirPickupHeight;
+      nodes.push_back({q.x, q.z, value, std::max(1.0f, pk->pickupDist - 1.5f), wanted, false, high});
     }
   // Whether the straight way from a to b keeps clear of the trees.
   auto clear = [&](float ax, float az, float bx, float bz) {
@@ -240,25 +249,42 @@ float RideBot::ChooseLine(const RiderView& view) {
   for (size_t i = nodes.size(); i-- > 0;) {
     float best = 0;
     for (size_t j = i + 1; j < nodes.size(); ++j) {
-      const float dz = nodes[j].z - nodes[i].z;
-      if (std::abs(nodes[j].x - nodes[i].x) > across(dz, nodes[j].wanted) + nodes[j].reach) continue;
-      if (!clear(nodes[i].x, nodes[i].z, nodes[j].x, nodes[j].z)) continue;
+      const Node& from = nodes[i];
+      const float dz = nodes[j].z - from.z;
+      if (nodes[j].air && !from.ramp && !from.air) continue;
+      if (std::abs(nodes[j].x - from.x) > across(dz, nodes[j].wanted) + nodes[j].reach) continue;
+      if (!clear(from.x, from.z, nodes[j].x, nodes[j].z)) continue;
       best = std::max(best, ahead[j]);
     }
     ahead[i] = nodes[i].value + best;
   }
   const float drift = p.x + view.velocity.x * 0.3f;
   // With nothing in reach, the next kicker or table.
-  float target = nextRampX;
+  float target = nextRampX, targetZ = p.z + t.lookAhead;
   float best = 0;
   for (size_t i = 0; i < nodes.size(); ++i) {
     const float dz = nodes[i].z - p.z;
     if (std::abs(nodes[i].x - drift) > across(dz, nodes[i].wanted) + nodes[i].reach) continue;
     if (!clear(p.x, p.z, nodes[i].x, nodes[i].z)) continue;
+    if (nodes[i].air && view.grounded && kicker_ < 0) continue;
     // Near things first when two chains are worth the same.
     const float worth = ahead[i] - dz * 0.002f;
-    if (worth > best) best = worth, target = nodes[i].x;
+    if (worth > best) best = worth, target = nodes[i].x, targetZ = nodes[i].z;
   }
+  // A rail that lies along the way there, start and end, is ridden: lined
+  // up with its start a few units before it, the board rides into its end
+  // and onto it.
+  if (course && t.railDetour > 0)
+    for (const auto& g : course->layout().grinds) {
+      const float dz = g.start.z - kRailLineUp - p.z;
+      if (dz < 2 || g.end.z <= g.start.z || g.end.z > targetZ) continue;
+      auto wayAt = [&](float z) { return p.x + (target - p.x) * (z - p.z) / std::max(1.0f, targetZ - p.z); };
+      if (std::abs(g.start.x - wayAt(g.start.z)) > t.railDetour || std::abs(g.end.x - wayAt(g.end.z)) > t.railDetour)
+        continue;
+      if (std::abs(g.start.x - drift) > across(dz, false) || !clear(p.x, p.z, g.start.x, g.start.z)) continue;
+      *toRail = true;
+      return g.start.x;
+    }
   // Keep clear of the trees ahead: the nearest line to the chosen one with
   // no tree on it.
   if (course) {
@@ -330,7 +356,10 @@ void RideBot::Ride() {
     if (t.lineRefresh <= 0 || now >= lineRefreshAt_) {
       lineRefreshAt_ = now + t.lineRefresh;
       noise_ = t.lineNoise > 0 ? std::uniform_real_distribution<float>(-t.lineNoise, t.lineNoise)(random_) : 0;
-      lineX_ = ChooseLine(view) + noise_ + lineBias_;
+      bool toRail = false;
+      lineX_ = ChooseLine(view, &toRail);
+      // A rail is met square on, without the ride's own habit.
+      if (!toRail) lineX_ += noise_ + lineBias_;
     }
     // The sideways speed it wants: enough to get there, not so much it
     // cannot stop on the line (the board turns at about 10 units/s/s).

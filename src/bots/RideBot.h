@@ -23,8 +23,9 @@
 //            grab or one spin a jump, goes only for what lies near its line;
 //   expert   plans the longest chain without error, goes far across for
 //            what the mission asks for, learns for each kicker whether
-//            popping or rolling off takes more, chains grabs (the bonus
-//            grab first) with a whole turn when the jump is long enough.
+//            popping or rolling off takes more, rides the rails that lie
+//            along its way, chains grabs (the bonus grab first) with a
+//            whole turn when the jump is long enough.
 #include <random>
 #include <string>
 #include <vector>
@@ -68,7 +69,8 @@ class RideBot : public pl::Component {
   enum class Phase { Waiting, Counting, Riding, Judged };
   void Ride();
   void ReleaseAll();
-  float ChooseLine(const struct RiderView& view);
+  // The x to steer for; *toRail when that is the start of a rail.
+  float ChooseLine(const struct RiderView& view, bool* toRail);
   bool Chance(float p) { return std::uniform_real_distribution<float>(0, 1)(random_) < p; }
 
   Skill skill_ = Skill::Passive;
