@@ -107,26 +107,23 @@ def laps_in(course, clock):
 
 
 def ladder(first_half, target, club, club_best, expert, expert_best, down_, up_):
-    """Gold, silver and bronze from what the bots reached: gold within the
-    expert's reach (its weakest ride if that also clears the club bot's best,
-    else just above the club bot's best while the expert's best clears it);
-    silver within the club bot's reach in the first half and just above its
-    best in the second (when gold can still sit a gap above that); bronze a
-    gap below silver and no lower than the target."""
+    """Gold, silver and bronze from every ride the bots took: gold within
+    reach of the expert's weakest ride, so it takes gold on every ride; in
+    the first half silver within reach of the club bot's weakest ride (and
+    gold above its best where the expert leaves room), in the second half
+    silver above the club bot's best ride, so it reaches bronze only, where
+    gold can still sit a gap above that; bronze a gap below silver and no
+    lower than the target. expert_best is kept for the log's sake."""
     above_club = up_(club_best * 1.02)
-    gold = down_(expert * 0.97)
+    gold = down_(expert * 0.99)
     if first_half:
-        if gold < above_club <= down_(expert_best * 0.99):
-            gold = above_club
-        silver = down_(min(club * 0.97, gold / GAP))
+        silver = down_(min(club * 0.99, gold / GAP))
         bronze = max(target, down_(silver / GAP))
     else:
         if gold >= up_(above_club * GAP):
             silver = above_club
-        elif up_(above_club * GAP) <= down_(expert_best * 0.99):
-            silver, gold = above_club, up_(above_club * GAP)
         else:
-            silver = max(up_(target * GAP), min(above_club, down_(gold / GAP)))
+            silver = max(up_(target * GAP), down_(gold / GAP))
         bronze = max(target, down_(min(club * 0.97, silver / GAP)))
     silver = max(silver, up_(bronze * GAP))
     gold = max(gold, up_(silver * GAP))
@@ -162,6 +159,15 @@ def tune(missions, rides, log=print):
             if i < 5 and mine["novice"]:
                 target = min(target, final("novice", min) * 0.97)
             target = up(kind, max(target, floor + step_of(kind, floor)))
+            if i >= n - 10 and mine["novice"]:
+                # Late on the novice falls short on its best ride, while the
+                # club bot still meets the target on each of its rides.
+                beat = final("novice", max) + step_of(kind, target)
+                if beat <= final("club", min) * 0.97:
+                    target = max(target, up(kind, beat))
+            # Bronze at the target and each medal a gap above the one below
+            # must leave gold within the expert's weakest ride.
+            target = min(target, down(kind, final("expert", min) * 0.99 / (GAP * GAP)))
             if kind == "pickups":
                 # A quarter of what the laps offer may be missed and the target still met.
                 lap, _ = lap_offer(course_of(scene))
@@ -169,7 +175,7 @@ def tune(missions, rides, log=print):
                 if target > cap:
                     log(f"{m}: a passive ride takes too many pickups for a fair target ({target} over {cap})")
                     target = cap
-            club, expert = final("club"), final("expert", min)
+            club, expert = final("club", min), final("expert", min)
             gold, silver, bronze = ladder(first_half, target, club, final("club", max), expert,
                                           final("expert", max), lambda v: down(kind, v), lambda v: up(kind, v))
             d[field] = target
@@ -220,7 +226,7 @@ def tune_letters(m, scene, d, mine, aim, first_half, novice_wins, log):
         got = [clock - (float(d.get("clock", 90)) - r["wordTimeLeft"]) for r in mine[skill] if r["wordTimeLeft"] >= 0]
         return pick(got) if got else 0
 
-    expert, club = left("expert", min), left("club", statistics.median)
+    expert, club = left("expert", min), left("club", min)
     # Seconds are whole and every medal at least one.
     gold, silver, bronze = ladder(first_half, 1, club, left("club", max), expert, left("expert", max),
                                   lambda v: max(1, math.floor(v)), lambda v: max(1, math.ceil(v)))
