@@ -44,7 +44,7 @@ TEST_P(CourseScenesTest, CourseSceneHasItsLoopRiderCameraAndMission) {
 
 INSTANTIATE_TEST_SUITE_P(Scenes, CourseScenesTest,
                          ::testing::Values(SceneCase{"mission01", 90, false}, SceneCase{"mission02", 90, false},
-                                           SceneCase{"mission03", 45, true}, SceneCase{"freeroam", 0, false}),
+                                           SceneCase{"mission03", 52, true}, SceneCase{"freeroam", 0, false}),
                          [](const auto& info) { return std::string(info.param.scene); });
 
 TEST(TitleSceneTest, MenuRiderAndCameraWithFiveLookAtPoints) {

@@ -221,6 +221,16 @@ def tune_letters(m, scene, d, mine, aim, first_half, novice_wins, log):
             clock = min(clock, old_clock)
         elif got > 0:
             clock = min(clock, 5 * math.floor(0.8 * PASSIVE_SHARE * word * old_clock / got / 5))
+        # Letters come a lap at a time, so the rate alone can miss the next
+        # lap's: the clock ends a couple of seconds before the passive ride
+        # would have taken too many.
+        # The series starts before the countdown ends: its last second is
+        # the end of the clock.
+        series = r.get("pickupsBySecond", [])
+        before = max(0, len(series) - 1 - int(old_clock))
+        much = next((t for t, n in enumerate(series) if n >= PASSIVE_SHARE * word), None)
+        if much is not None:
+            clock = min(clock, float(max(MIN_LETTERS_CLOCK, much - before - 2)))
     # Seconds left at the word, on the new clock.
     def left(skill, pick):
         got = [clock - (float(d.get("clock", 90)) - r["wordTimeLeft"]) for r in mine[skill] if r["wordTimeLeft"] >= 0]
