@@ -6,8 +6,9 @@ The aim, mission by mission (index i of n):
   so, since the word is fixed);
 - a passive ride stays under 80 % of the target, and from the fourth mission
   on blind jumping without steering does not win;
-- the novice wins the first five missions;
-- the expert takes gold everywhere, the club bot silver in the first half
+- the novice wins the first five missions and, where the club bot allows,
+  falls short on the last ten;
+- the expert takes gold on every ride, the club bot silver in the first half
   and bronze in the second; bronze, silver and gold at least 12 % apart.
 Medals count what the mission asks for: points for score missions, pickups
 for pickup missions, seconds left when the word is complete for letters.
