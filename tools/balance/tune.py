@@ -163,9 +163,16 @@ def tune(missions, rides, log=print):
             if i >= n - 10 and mine["novice"]:
                 # Late on the novice falls short on its best ride, while the
                 # club bot still meets the target on each of its rides.
-                beat = final("novice", max) + step_of(kind, target)
-                if beat <= final("club", min) * 0.97:
-                    target = max(target, up(kind, beat))
+                # Where its best ride is out of reach, the target still
+                # passes over its lesser rides as far as the club bot's
+                # share stays within a step or so of the aim.
+                room = final("club", min) * 0.97
+                near = min(room, statistics.median(at(r[series], (aim + 0.05) * clock) for r in mine["club"]))
+                for k, v in enumerate(sorted((r[field] for r in mine["novice"]), reverse=True)):
+                    beat = up(kind, v + step_of(kind, target))
+                    if beat <= (room if k == 0 else near):
+                        target = max(target, beat)
+                        break
             # Bronze at the target and each medal a gap above the one below
             # must leave gold within the expert's weakest ride.
             target = min(target, down(kind, final("expert", min) * 0.99 / (GAP * GAP)))
