@@ -190,7 +190,13 @@ void OpenAlBackend::Stop(int voice) {
   v.clip = nullptr;
 }
 
-void OpenAlBackend::SetMasterGain(float gain) { alListenerf(AL_GAIN, gain); }
+void OpenAlBackend::SetMasterGain(float gain) {
+  // Headroom: the sounds are mastered near full scale, and the splash's
+  // jingle over the title music, or a landing over a pickup, would sum past
+  // it and clip.
+  constexpr float kHeadroom = 0.7f;
+  alListenerf(AL_GAIN, gain * kHeadroom);
+}
 
 int OpenAlBackend::StartFeed(int voice, const std::shared_ptr<AudioClip>& clip) {
   auto feed = std::make_unique<Feed>();
