@@ -19,6 +19,7 @@
 #include "platform/app/Engine.h"
 #include "platform/app/UserFolders.h"
 #include "platform/core/FrameStats.h"
+#include "platform/core/HeapTuning.h"
 #include "platform/core/Log.h"
 #include "platform/core/Resources.h"
 #include "platform/core/Resources.h"
@@ -177,6 +178,7 @@ int Run(const pl::LaunchOptions& args) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  pl::TuneHeapForSmallFootprint();
   pl::LaunchOptions args;
   args.engine.headless = false;
   std::string error;

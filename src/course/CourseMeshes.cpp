@@ -191,30 +191,40 @@ void CourseMeshes::BuildGrid() {
 void CourseMeshes::BuildTerrainPieces() {
   const size_t cols = xs_.size();
   auto H = [&](int j, size_t i) { return heights_[static_cast<size_t>(j) * cols + i]; };
-  // Every grid vertex's shaded colour, worked out once for all the levels.
-  std::vector<Vector3> normals(heights_.size());
-  std::vector<Color> colours(heights_.size());
-  for (int j = 0; j < rows_; ++j) {
-    int jn = std::max(0, j - 1), jp = std::min(rows_ - 1, j + 1);
-    for (size_t i = 0; i < cols; ++i) {
-      size_t in = i > 0 ? i - 1 : i, ip = i + 1 < cols ? i + 1 : i;
-      float dhdx = (H(j, ip) - H(j, in)) / (xs_[ip] - xs_[in]);
-      float dhdz = (H(jp, i) - H(jn, i)) / (static_cast<float>(jp - jn) * dz_);
-      Vector3 n = Vector3{-dhdx, 1, -dhdz}.normalized();
-      // Hollows and the forest floor take the shade colour; crests stay
-      // bright. The curvature is measured against the mean slope.
-      float around = 0.25f * (H(j, in) + H(j, ip) + H(jn, i) + H(jp, i));
-      float hollow = pl::Mathf::Clamp01((around - H(j, i)) * 6.0f);
-      float ax = std::abs(xs_[i]) - shape_.halfWidth();
-      float wallFoot = ax > -2 && ax < 14 ? 0.25f * (1 - std::abs(ax - 6) / 8) : 0;
-      size_t at = static_cast<size_t>(j) * cols + i;
-      float k = pl::Mathf::Clamp01(hollow * 0.5f + wallFoot + shade_[at]);
-      Color albedo = Color::Lerp(theme_.snow, theme_.snowShade, k);
-      Vector3 p{xs_[i], H(j, i), z0_ + static_cast<float>(j) * dz_};
-      normals[at] = n;
-      colours[at] = albedo * light_.At(n, 1.0f - 0.85f * shadow_[at], LampPool(p));
+  // The shaded colour of every grid vertex of rows j0..j1, worked out once
+  // for all the levels of their chunk (a chunk at a time, so the whole
+  // course's worth is never alive at once).
+  std::vector<Vector3> normals;
+  std::vector<Color> colours;
+  int shadedFrom = 0;
+  auto shadeRows = [&](int j0, int j1) {
+    shadedFrom = j0;
+    const size_t count = static_cast<size_t>(j1 - j0 + 1) * cols;
+    normals.resize(count);
+    colours.resize(count);
+    for (int j = j0; j <= j1; ++j) {
+      int jn = std::max(0, j - 1), jp = std::min(rows_ - 1, j + 1);
+      for (size_t i = 0; i < cols; ++i) {
+        size_t in = i > 0 ? i - 1 : i, ip = i + 1 < cols ? i + 1 : i;
+        float dhdx = (H(j, ip) - H(j, in)) / (xs_[ip] - xs_[in]);
+        float dhdz = (H(jp, i) - H(jn, i)) / (static_cast<float>(jp - jn) * dz_);
+        Vector3 n = Vector3{-dhdx, 1, -dhdz}.normalized();
+        // Hollows and the forest floor take the shade colour; crests stay
+        // bright. The curvature is measured against the mean slope.
+        float around = 0.25f * (H(j, in) + H(j, ip) + H(jn, i) + H(jp, i));
+        float hollow = pl::Mathf::Clamp01((around - H(j, i)) * 6.0f);
+        float ax = std::abs(xs_[i]) - shape_.halfWidth();
+        float wallFoot = ax > -2 && ax < 14 ? 0.25f * (1 - std::abs(ax - 6) / 8) : 0;
+        size_t at = static_cast<size_t>(j) * cols + i;
+        float k = pl::Mathf::Clamp01(hollow * 0.5f + wallFoot + shade_[at]);
+        Color albedo = Color::Lerp(theme_.snow, theme_.snowShade, k);
+        Vector3 p{xs_[i], H(j, i), z0_ + static_cast<float>(j) * dz_};
+        const size_t local = static_cast<size_t>(j - j0) * cols + i;
+        normals[local] = n;
+        colours[local] = albedo * light_.At(n, 1.0f - 0.85f * shadow_[at], LampPool(p));
+      }
     }
-  }
+  };
   // The columns each level keeps: every step-th, and the last.
   std::array<std::vector<size_t>, kTerrainLevels> keep;
   for (int level = 0; level < kTerrainLevels; ++level) {
@@ -244,6 +254,7 @@ void CourseMeshes::BuildTerrainPieces() {
   for (int j0 = 0; j0 + 1 < rows_; j0 += rowsPerChunk) {
     int j1 = std::min(rows_ - 1, j0 + rowsPerChunk);
     const std::vector<float> dropFirst = straying(j0), dropLast = straying(j1);
+    shadeRows(j0, j1);
     for (int level = 0; level < kTerrainLevels; ++level) {
       const int step = 1 << level;
       std::vector<int> rows;
@@ -256,7 +267,7 @@ void CourseMeshes::BuildTerrainPieces() {
       for (int j : rows) {
         float z = z0_ + static_cast<float>(j) * dz_;
         for (size_t i : columns) {
-          size_t at = static_cast<size_t>(j) * cols + i;
+          size_t at = static_cast<size_t>(j - shadedFrom) * cols + i;
           AddVertex(m, {xs_[i], H(j, i), z}, normals[at], {xs_[i] * kUvPerUnit, z * kUvPerUnit}, colours[at]);
         }
       }
@@ -274,7 +285,7 @@ void CourseMeshes::BuildTerrainPieces() {
         const auto low = static_cast<uint32_t>(m.vertices.size());
         float z = z0_ + static_cast<float>(j) * dz_;
         for (size_t i : columns) {
-          size_t at = static_cast<size_t>(j) * cols + i;
+          size_t at = static_cast<size_t>(j - shadedFrom) * cols + i;
           AddVertex(m, {xs_[i], H(j, i) - drop[i] - 0.25f, z}, normals[at], {xs_[i] * kUvPerUnit, z * kUvPerUnit},
                     colours[at]);
         }
