@@ -55,7 +55,7 @@ struct Wave {
 // A RIFF file of 16-bit samples: the format chunk and the data chunk (the
 // data chunk's size may still read 0 when the writer was cut short).
 Wave ReadWave(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
+  std::ifstream in(path, std::ifstream::binary);
   std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   Wave w;
   auto u32 = [&](size_t at) { uint32_t v; std::memcpy(&v, &bytes[at], 4); return v; };

@@ -78,7 +78,7 @@ class TranslateTest : public ::testing::Test {
   }
   void TearDown() override { fs::remove_all(root); }
   void Resource(const std::string& language, const std::string& text) {
-    std::ofstream(root / "Translations_fx" / language, std::ios::binary) << text;
+    std::ofstream(root / "Translations_fx" / language, std::ofstream::binary) << text;
   }
   void Device(const std::string& language) { rt.runtime.Get<pl::Application>()->SetLanguageOverride(language); }
   void Stored(const std::string& language, const std::string& system) {

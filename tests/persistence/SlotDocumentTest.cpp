@@ -112,7 +112,7 @@ TEST(SlotDocumentTest, SavedFuzzCorpusReadsSafely) {
   namespace fs = std::filesystem;
   int files = 0;
   for (const auto& entry : fs::directory_iterator(PL_TEST_DATA_DIR "/fuzz/slots")) {
-    std::ifstream in(entry.path(), std::ios::binary);
+    std::ifstream in(entry.path(), std::ifstream::binary);
     std::stringstream text;
     text << in.rdbuf();
     SlotContent c = Small(), start = Small();

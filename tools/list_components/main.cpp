@@ -135,7 +135,7 @@ int main(int argc, char** argv) {
     std::printf("%s\n", table.c_str());
     return 0;
   }
-  std::ifstream in(write, std::ios::binary);
+  std::ifstream in(write, std::ifstream::binary);
   std::stringstream text;
   text << in.rdbuf();
   std::string doc = text.str();
@@ -145,7 +145,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   doc.replace(b, e + std::string(kEnd).size() - b, table);
-  std::ofstream(write, std::ios::binary) << doc;
+  std::ofstream(write, std::ofstream::binary) << doc;
   std::printf("list_components: %zu component types written to %s\n", runtime.registry().Names().size(), write.c_str());
   return 0;
 }

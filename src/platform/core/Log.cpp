@@ -49,7 +49,7 @@ bool Log::OpenFile(const std::string& dataFolder) {
   std::error_code ec;
   if (fs::exists(p, ec)) fs::rename(p, fs::path(dataFolder) / "powderline.log.old", ec);
   s.file.close();
-  s.file.open(p, std::ios::out | std::ios::trunc);
+  s.file.open(p, std::fstream::out | std::fstream::trunc);
   return s.file.is_open();
 }
 

@@ -125,7 +125,7 @@ bool Recording::Save(const std::string& path, std::string* error) const {
   // Written beside and renamed, so a crash never leaves half a file.
   const std::string temp = path + ".part";
   {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+    std::ofstream out(temp, std::ofstream::binary | std::ofstream::trunc);
     out << Write();
     if (!out) {
       if (error) *error = "cannot write " + path;
@@ -138,7 +138,7 @@ bool Recording::Save(const std::string& path, std::string* error) const {
 }
 
 bool Recording::Load(const std::string& path, Recording& out, std::string* error) {
-  std::ifstream in(path, std::ios::binary);
+  std::ifstream in(path, std::ifstream::binary);
   if (!in) {
     if (error) *error = "cannot read " + path;
     return false;

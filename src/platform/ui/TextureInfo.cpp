@@ -17,7 +17,7 @@ bool TextureInfo::Size(const std::string& textureName, int& width, int& height) 
     Resources fallback;
     Resources& res = r ? r->resources() : fallback;
     if (auto path = res.Find("textures/" + textureName, {"", ".png"})) {
-      std::ifstream f(*path, std::ios::binary);
+      std::ifstream f(*path, std::ifstream::binary);
       unsigned char h[24] = {};
       if (f.read(reinterpret_cast<char*>(h), sizeof h) && h[1] == 'P' && h[2] == 'N' && h[3] == 'G') {
         auto be = [&](int o) { return (h[o] << 24) | (h[o + 1] << 16) | (h[o + 2] << 8) | h[o + 3]; };

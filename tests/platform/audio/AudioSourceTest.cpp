@@ -41,8 +41,8 @@ class AudioTest : public ::testing::Test {
   AudioTest() {
     dir = fs::temp_directory_path() / ("pl_audio_" + std::to_string(::getpid()));
     fs::create_directories(dir / "audio");
-    std::ofstream(dir / "audio" / "click.wav", std::ios::binary) << Wav(250);
-    std::ofstream(dir / "audio" / "broken.wav", std::ios::binary) << "RIFF\x04\0\0\0WAVE";
+    std::ofstream(dir / "audio" / "click.wav", std::ofstream::binary) << Wav(250);
+    std::ofstream(dir / "audio" / "broken.wav", std::ofstream::binary) << "RIFF\x04\0\0\0WAVE";
     rt.runtime.resources().AddRoot(dir.string());
     rt.runtime.resources().AddRoot(PL_TEST_DATA_DIR);
   }
@@ -257,7 +257,7 @@ TEST(AudioClipMemory, LongClipsFromAFileDropTheirSamplesOnceCopiedAndDecodeThemA
 namespace {
 
 std::vector<uint8_t> ReadResource(const std::string& name) {
-  std::ifstream in(std::string(PL_RESOURCE_DIR) + "/" + name, std::ios::binary);
+  std::ifstream in(std::string(PL_RESOURCE_DIR) + "/" + name, std::ifstream::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 

@@ -30,7 +30,7 @@ TEST_P(DamagedFiles, AreMovedAsideAndTheGameStartsFresh) {
   fs::create_directories(dir);
   fs::path file = dir / k.file;
   if (k.content) {
-    std::ofstream(file, std::ios::binary) << k.content;
+    std::ofstream(file, std::ofstream::binary) << k.content;
   } else {
     sqlite3* db = nullptr;
     sqlite3_open(file.c_str(), &db);
@@ -57,7 +57,7 @@ TEST_P(DamagedFiles, AreMovedAsideAndTheGameStartsFresh) {
         n.find("-shm") == std::string::npos) {
       ++kept;
       if (k.content) {
-        std::ifstream in(e.path(), std::ios::binary);
+        std::ifstream in(e.path(), std::ifstream::binary);
         EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), k.content);
       }
     }

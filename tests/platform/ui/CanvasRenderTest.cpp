@@ -47,7 +47,7 @@ TEST(CanvasRenderTest, FifteenLanguagesDrawWithNoMissingGlyph) {
   pl::Log::SetSink(nullptr);
   EXPECT_EQ(missing, 0);
   EXPECT_GT(quads, 500u);  // every label's glyphs, the panels and buttons
-  std::ifstream f(shot, std::ios::binary);
+  std::ifstream f(shot, std::ifstream::binary);
   ASSERT_TRUE(f) << "no screenshot";
   std::vector<uint8_t> file((std::istreambuf_iterator<char>(f)), {});
   std::vector<uint8_t> rgba;

@@ -24,7 +24,7 @@ class TestClips {
     namespace fs = std::filesystem;
     root = fs::path(::testing::TempDir()) / ("clips_" + std::to_string(::getpid()) + "_" + std::to_string(++serial_));
     fs::create_directories(root / "video");
-    std::ifstream in(fs::path(DataRoot()) / "video/pattern.webm", std::ios::binary);
+    std::ifstream in(fs::path(DataRoot()) / "video/pattern.webm", std::ifstream::binary);
     std::vector<char> good((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     std::vector<char> garbage(4096);
     for (size_t i = 0; i < garbage.size(); ++i) garbage[i] = static_cast<char>((i * 7919 + 13) % 251);
@@ -44,7 +44,7 @@ class TestClips {
 
  private:
   void Put(const std::string& name, const std::vector<char>& bytes) {
-    std::ofstream(root / "video" / (name + ".webm"), std::ios::binary).write(bytes.data(), static_cast<long>(bytes.size()));
+    std::ofstream(root / "video" / (name + ".webm"), std::ofstream::binary).write(bytes.data(), static_cast<long>(bytes.size()));
   }
   static inline int serial_ = 0;
 };

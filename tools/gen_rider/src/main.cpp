@@ -14,7 +14,7 @@ namespace {
 
 bool Write(const std::filesystem::path& path, const std::string& text) {
   std::filesystem::create_directories(path.parent_path());
-  std::ofstream out(path, std::ios::binary);
+  std::ofstream out(path, std::ofstream::binary);
   out << text;
   if (!out) std::fprintf(stderr, "gen_rider: cannot write %s\n", path.string().c_str());
   return static_cast<bool>(out);
