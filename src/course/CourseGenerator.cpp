@@ -1,6 +1,8 @@
 #include "course/CourseGenerator.h"
 
 #include <algorithm>
+#include <map>
+#include <string>
 
 #include "course/CourseMeshes.h"
 #include "course/CourseShape.h"
@@ -25,10 +27,12 @@ namespace powderline {
 
 namespace {
 
-// The mean colour of a picture's pixels (white for none). A copy decoded
-// for it is let go again.
+// The mean colour of a picture's pixels (white for none), worked out once
+// a picture: a copy decoded for it is let go again.
 pl::Color MeanColour(const pl::Texture* t) {
   if (!t || t->bytesPerPixel() != 4) return pl::Color::white();
+  static std::map<std::string, pl::Color> known;
+  if (auto it = known.find(t->name); it != known.end() && !t->name.empty()) return it->second;
   const bool hadCopy = t->hasPixelCopy();
   const std::vector<uint8_t>& px = t->pixels();
   double sum[3] = {0, 0, 0};
@@ -39,6 +43,7 @@ pl::Color MeanColour(const pl::Texture* t) {
   if (n > 0) mean = {static_cast<float>(sum[0] / (255.0 * static_cast<double>(n))), static_cast<float>(sum[1] / (255.0 * static_cast<double>(n))),
                      static_cast<float>(sum[2] / (255.0 * static_cast<double>(n))), 1};
   if (!hadCopy) t->Uploaded();
+  if (!t->name.empty()) known[t->name] = mean;
   return mean;
 }
 

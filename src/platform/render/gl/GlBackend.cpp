@@ -60,6 +60,7 @@ bool GlBackend::Init(bool es, std::string* error) {
   spriteScreen_ = sprite_.Uniform("uScreen");
   spriteTexture_ = sprite_.Uniform("uTexture");
 
+  GlMesh::SetMissingAttributes();
   glGenVertexArrays(1, &emptyVao_);
   glGenVertexArrays(1, &skyVao_);
   glGenBuffers(1, &skyVbo_);

@@ -21,6 +21,14 @@ GlMesh::~GlMesh() {
   glDeleteBuffers(1, &ibo_);
 }
 
+void GlMesh::SetMissingAttributes() {
+  // What a mesh without normals or texture coordinates reads instead: GL
+  // keeps these values per context, outside the vertex arrays, and nothing
+  // else sets them, so once a context is enough.
+  glVertexAttrib3f(1, 0.0f, 1.0f, 0.0f);
+  glVertexAttrib2f(2, 0.0f, 0.0f);
+}
+
 GlMesh& GlMesh::Sync(const Mesh& mesh, std::vector<uint8_t>& staging) {
   auto* gl = static_cast<GlMesh*>(mesh.gpu());
   if (!gl || gl->epoch_ != GlContextEpoch::current()) {
@@ -40,10 +48,6 @@ GlMesh& GlMesh::Sync(const Mesh& mesh, std::vector<uint8_t>& staging) {
     glBindVertexArray(0);
   }
   if (gl->version_ != mesh.version()) gl->Upload(mesh, staging);
-  // What a mesh without normals or texture coordinates reads instead (GL
-  // keeps these values per context, outside the vertex arrays).
-  if (!gl->normals_) glVertexAttrib3f(1, 0.0f, 1.0f, 0.0f);
-  if (!gl->uvs_) glVertexAttrib2f(2, 0.0f, 0.0f);
   return *gl;
 }
 

@@ -23,6 +23,9 @@ class GlMesh : public GpuResource {
   // The mesh's GPU copy, created or brought up to date. `staging` is the
   // caller's reusable scratch buffer.
   static GlMesh& Sync(const Mesh& mesh, std::vector<uint8_t>& staging);
+  // The values a mesh without normals or texture coordinates draws with;
+  // once for each new context, before its first draw.
+  static void SetMissingAttributes();
   // How many times any mesh buffer had to be (re)allocated (for tests).
   static uint64_t allocations() { return allocations_; }
 
