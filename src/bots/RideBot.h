@@ -23,8 +23,9 @@
 //            grab or one spin a jump, goes only for what lies near its line;
 //   expert   plans the longest chain without error, goes far across for
 //            what the mission asks for, learns for each kicker whether
-//            popping or rolling off takes more, rides the rails that lie
-//            along its way, chains grabs (the bonus grab first) with a
+//            popping or rolling off takes more, rides the rails that
+//            lead on to its next kicker or pickups (hands off the keys
+//            while on one), chains grabs (the bonus grab first) with a
 //            whole turn when the jump is long enough.
 #include <random>
 #include <string>
