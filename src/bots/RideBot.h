@@ -9,7 +9,8 @@
 //   2. while the clock runs: plan a line through what lies ahead (the
 //      chain of kickers and pickups it can reach, each worth what it
 //      pays, what the mission asks for most; round the trees), steer for
-//      it by sideways speed, crouch before kickers, and in the air choose
+//      it by sideways speed (hands off on a rail, which steers the board
+//      itself), crouch before kickers, and in the air choose
 //      grabs and spins, letting go before touchdown;
 //   3. once the run is judged: note the result and end the program.
 //
@@ -24,9 +25,9 @@
 //   expert   plans the longest chain without error, goes far across for
 //            what the mission asks for, learns for each kicker whether
 //            popping or rolling off takes more, rides the rails that
-//            lead on to its next kicker or pickups (hands off the keys
-//            while on one), chains grabs (the bonus grab first) with a
-//            whole turn when the jump is long enough.
+//            lead on to its next kicker or pickups, chains grabs (the
+//            bonus grab first) with a whole turn when the jump is long
+//            enough.
 #include <random>
 #include <string>
 #include <vector>
