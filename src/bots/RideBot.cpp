@@ -46,7 +46,7 @@ struct SkillTuning {
   float jumpWorth;       // what a kicker is worth to it, in coins on the snow
   float stray;           // how far off the way to the next kicker it goes for points (not for what the mission asks)
   float maxSpeed;        // units a second it lets the board run on the snow
-  float railDetour;      // how far off its way it goes to ride a rail that lies along it (0: it rides past rails)
+  float railWorth;       // what riding a rail is worth to it, in coins on the snow (0: it rides past rails)
 };
 
 SkillTuning TuningOf(RideBot::Skill s) {
@@ -56,12 +56,14 @@ SkillTuning TuningOf(RideBot::Skill s) {
     case S::Blind: return {false, false, false, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0.15f, 1, 0, 0, 0, 0, 0};
     case S::Novice: return {true, true, true, 42, 0.6f, 0.85f, 0.5f, 2.0f, 1.2f, 6, 7, 0.5f, 0.2f, 1, 20, 1.5f, 5, 100, 0};
     case S::Club: return {true, true, true, 55, 0.6f, 1.1f, 0.3f, 1.4f, 0.9f, 8, 20, 0.9f, 0.05f, 1, 45, 1.5f, 6, 100, 0};
-    case S::Expert: return {true, true, true, 70, 0.7f, 1.6f, 0, 0, 0.4f, 13, 24, 1.0f, 0, 3, 55, 5.0f, 1000, 42, 2.0f};
+    case S::Expert: return {true, true, true, 70, 0.7f, 1.6f, 0, 0, 0.4f, 13, 24, 1.0f, 0, 3, 55, 5.0f, 1000, 42, 1.0f};
   }
   return {};
 }
 
 constexpr float kRailLineUp = 4;  // units before a rail's start the board is on its line
+constexpr float kRailOnTheWay = 3;  // units a rail's end may lie off the way to the next kicker
+constexpr float kRailHopTime = 0.6f;  // seconds off the snow after leaving a rail's end
 constexpr float kAirPickupHeight = 1.8f;  // units over the snow a pickup is out of reach without a jump
 constexpr int kPlanGrab = 1, kPlanSecondGrab = 2, kPlanSpin = 4;
 constexpr float kSpinRate = 270;  // degrees a second the rider turns while the spin key is held
@@ -192,6 +194,8 @@ float RideBot::ChooseLine(const RiderView& view, bool* toRail) {
     bool wanted = false;  // what the mission asks for: worth riding harder for
     bool ramp = false;
     bool air = false;  // high over the snow: only a jump off a kicker gets there
+    bool rail = false;  // met square on a few units before its start
+    float endX = x, endZ = z;  // where the rider is once past it: a rail's end
   };
   std::vector<Node> nodes;
   if (course) {
@@ -199,6 +203,16 @@ float RideBot::ChooseLine(const RiderView& view, bool* toRail) {
       const float dz = r.z - p.z;
       if (dz > 2 && dz < t.lookAhead) nodes.push_back({r.x, r.z, t.jumpWorth, r.width * 0.3f, false, true});
     }
+    // A rail is one more link of the chain: lined up with its start, the
+    // board rides onto it and leaves it at its end with a hop, to come down
+    // on the snow some way below (a kicker under that hop is lost).
+    if (t.railWorth > 0)
+      for (const auto& g : course->layout().grinds) {
+        const float z = g.start.z - kRailLineUp;
+        if (z - p.z < 2 || z - p.z > t.lookAhead || g.end.z <= g.start.z) continue;
+        nodes.push_back({g.start.x, z, t.railWorth, 0.6f, false, false, false, true, g.end.x,
+                         g.end.z + speed * kRailHopTime});
+      }
   }
   // The next kicker or table ahead: where a rider who does not plan far
   // is heading anyway.
@@ -250,41 +264,33 @@ float RideBot::ChooseLine(const RiderView& view, bool* toRail) {
     float best = 0;
     for (size_t j = i + 1; j < nodes.size(); ++j) {
       const Node& from = nodes[i];
-      const float dz = nodes[j].z - from.z;
+      const float dz = nodes[j].z - from.endZ;
+      if (dz <= 0) continue;
       if (nodes[j].air && !from.ramp && !from.air) continue;
-      if (std::abs(nodes[j].x - from.x) > across(dz, nodes[j].wanted) + nodes[j].reach) continue;
-      if (!clear(from.x, from.z, nodes[j].x, nodes[j].z)) continue;
+      if (std::abs(nodes[j].x - from.endX) > across(dz, nodes[j].wanted) + nodes[j].reach) continue;
+      if (!clear(from.endX, from.endZ, nodes[j].x, nodes[j].z)) continue;
       best = std::max(best, ahead[j]);
     }
     ahead[i] = nodes[i].value + best;
   }
   const float drift = p.x + view.velocity.x * 0.3f;
   // With nothing in reach, the next kicker or table.
-  float target = nextRampX, targetZ = p.z + t.lookAhead;
+  float target = nextRampX;
   float best = 0;
   for (size_t i = 0; i < nodes.size(); ++i) {
     const float dz = nodes[i].z - p.z;
     if (std::abs(nodes[i].x - drift) > across(dz, nodes[i].wanted) + nodes[i].reach) continue;
     if (!clear(p.x, p.z, nodes[i].x, nodes[i].z)) continue;
     if (nodes[i].air && view.grounded && kicker_ < 0) continue;
+    // A rail with nothing in sight after it is ridden only where it heads
+    // for the next kicker anyway: it must not pull the rider off its way.
+    if (nodes[i].rail && ahead[i] <= nodes[i].value && std::abs(nodes[i].endX - nextRampX) > kRailOnTheWay) continue;
     // Near things first when two chains are worth the same.
     const float worth = ahead[i] - dz * 0.002f;
-    if (worth > best) best = worth, target = nodes[i].x, targetZ = nodes[i].z;
+    if (worth > best) best = worth, target = nodes[i].x, *toRail = nodes[i].rail;
   }
-  // A rail that lies along the way there, start and end, is ridden: lined
-  // up with its start a few units before it, the board rides into its end
-  // and onto it.
-  if (course && t.railDetour > 0)
-    for (const auto& g : course->layout().grinds) {
-      const float dz = g.start.z - kRailLineUp - p.z;
-      if (dz < 2 || g.end.z <= g.start.z || g.end.z > targetZ) continue;
-      auto wayAt = [&](float z) { return p.x + (target - p.x) * (z - p.z) / std::max(1.0f, targetZ - p.z); };
-      if (std::abs(g.start.x - wayAt(g.start.z)) > t.railDetour || std::abs(g.end.x - wayAt(g.end.z)) > t.railDetour)
-        continue;
-      if (std::abs(g.start.x - drift) > across(dz, false) || !clear(p.x, p.z, g.start.x, g.start.z)) continue;
-      *toRail = true;
-      return g.start.x;
-    }
+  // A rail is met square on, trees or not: the line to it was clear.
+  if (*toRail) return target;
   // Keep clear of the trees ahead: the nearest line to the chosen one with
   // no tree on it.
   if (course) {
@@ -377,6 +383,8 @@ void RideBot::Ride() {
       left = speedCheck_;
       right = !speedCheck_;
     }
+    // On a rail the board goes where the rail goes: hands off until its end.
+    if (rider->myAction == "grind") left = right = false;
     dev->SetKey(pl::Key::Left, left);
     dev->SetKey(pl::Key::Right, right);
   }

@@ -9,7 +9,8 @@
 //   2. while the clock runs: plan a line through what lies ahead (the
 //      chain of kickers and pickups it can reach, each worth what it
 //      pays, what the mission asks for most; round the trees), steer for
-//      it by sideways speed, crouch before kickers, and in the air choose
+//      it by sideways speed (hands off on a rail, which steers the board
+//      itself), crouch before kickers, and in the air choose
 //      grabs and spins, letting go before touchdown;
 //   3. once the run is judged: note the result and end the program.
 //
@@ -23,9 +24,10 @@
 //            grab or one spin a jump, goes only for what lies near its line;
 //   expert   plans the longest chain without error, goes far across for
 //            what the mission asks for, learns for each kicker whether
-//            popping or rolling off takes more, rides the rails that lie
-//            along its way, chains grabs (the bonus grab first) with a
-//            whole turn when the jump is long enough.
+//            popping or rolling off takes more, rides the rails that
+//            lead on to its next kicker or pickups, chains grabs (the
+//            bonus grab first) with a whole turn when the jump is long
+//            enough.
 #include <random>
 #include <string>
 #include <vector>

@@ -115,8 +115,8 @@ TEST(DeterminismTest, AScriptedMinuteRidesTheSameEveryTime) {
   RideOutcome b = RideMission01(60, script, 60);
   EXPECT_EQ(a.poses, b.poses);
   EXPECT_EQ(a.score, b.score);
-  constexpr uint64_t kStoredPoses = 0x5d9d715351d835aeull;
-  constexpr int kStoredScore = 10968;
+  constexpr uint64_t kStoredPoses = 0x687eb5a411231124ull;
+  constexpr int kStoredScore = 13654;
   EXPECT_EQ(a.poses, kStoredPoses) << std::hex << a.poses;
   EXPECT_EQ(a.score, kStoredScore);
 }
