@@ -84,15 +84,25 @@ MeshData Tier(float radius, float height, const CourseTheme& theme, float snowin
                sides);
 }
 
-TreeModel Conifer(const CourseTheme& theme, int tiers, float spread, float snowiness, float tierHeight, bool trunk = true) {
+// The same tier as one cone, for a tree some tens of pixels tall: a third
+// of the triangles, the snow shading down from the top.
+MeshData FarTier(float radius, float height, const CourseTheme& theme, float snowiness) {
+  Color top = Color::Lerp(theme.needles, theme.treeSnow, std::min(1.0f, snowiness));
+  Color tips = Color::Lerp(theme.needles, theme.treeSnow, snowiness * 0.45f);
+  return Lathe({{0.0f, height, top}, {radius, 0.0f, tips, 0.22f}}, 5);
+}
+
+// A light conifer (for the distance) has cone tiers and a three-sided trunk.
+TreeModel Conifer(const CourseTheme& theme, int tiers, float spread, float snowiness, float tierHeight, bool light = false) {
   TreeModel t;
-  if (trunk) MeshBuilder::Append(t.trunk, Lathe({{0.03f, 0.35f, theme.bark}, {0.045f, 0.0f, theme.bark}}, 5), Matrix4x4::Identity());
+  MeshBuilder::Append(t.trunk, Lathe({{0.03f, 0.35f, theme.bark}, {0.045f, 0.0f, theme.bark}}, light ? 3 : 5), Matrix4x4::Identity());
   for (int i = 0; i < tiers; ++i) {
     float f = static_cast<float>(i) / static_cast<float>(tiers);
     float radius = spread * (1.0f - 0.7f * f);
     float height = tierHeight * (1.0f - 0.3f * f);
     float bottom = 0.12f + (0.95f - tierHeight * 0.7f - 0.12f) * f;
-    MeshBuilder::Append(t.crown, Tier(radius, height, theme, snowiness, 5), Matrix4x4::Translate({0, bottom, 0}));
+    MeshBuilder::Append(t.crown, light ? FarTier(radius, height, theme, snowiness) : Tier(radius, height, theme, snowiness, 5),
+                        Matrix4x4::Translate({0, bottom, 0}));
   }
   return t;
 }
@@ -157,11 +167,11 @@ TreeModel LightTree(TreeKind kind, const CourseTheme& theme) {
   constexpr float kTier = 0.61f;  // two tiers from 0.12 to about 0.84, as the full trees
   switch (kind) {
     case TreeKind::Spruce:
-      return Conifer(theme, 2, 0.21f, theme.treeSnowAmount * 0.9f, kTier);
+      return Conifer(theme, 2, 0.21f, theme.treeSnowAmount * 0.9f, kTier, true);
     case TreeKind::SnowFir:
-      return Conifer(theme, 2, 0.32f, 1.0f + theme.treeSnowAmount * 0.2f, kTier);
+      return Conifer(theme, 2, 0.32f, 1.0f + theme.treeSnowAmount * 0.2f, kTier, true);
     case TreeKind::Decorated: {
-      TreeModel t = Conifer(theme, 2, 0.3f, theme.treeSnowAmount * 0.7f, kTier);
+      TreeModel t = Conifer(theme, 2, 0.3f, theme.treeSnowAmount * 0.7f, kTier, true);
       MeshData star = MeshBuilder::Box(Vector3::one() * 0.08f);
       Paint(star, Color{1, 0.9f, 0.4f, 1});
       MeshBuilder::Append(t.glow, star, Matrix4x4::TRS({0, 0.98f, 0}, Quaternion::Euler(0, 0, 45), Vector3::one()));
@@ -170,7 +180,7 @@ TreeModel LightTree(TreeKind kind, const CourseTheme& theme) {
     default:
       break;
   }
-  return Conifer(theme, 2, 0.3f, theme.treeSnowAmount, kTier);
+  return Conifer(theme, 2, 0.3f, theme.treeSnowAmount, kTier, true);
 }
 
 // A lumpy rock of size 1, lying on the origin, snow on its top.
@@ -253,7 +263,7 @@ void CourseMeshes::BuildTrees() {
   // Far up the walls, where a tree is a few pixels tall, a conifer is one
   // tall tier and no trunk.
   TreeModel far;
-  far.crown = Tier(0.28f, 0.85f, theme_, theme_.treeSnowAmount, 5);
+  far.crown = FarTier(0.28f, 0.85f, theme_, theme_.treeSnowAmount);
   for (auto& v : far.crown.vertices) v.y += 0.12f;
   FixWinding(far.crown);
   // From kTreeDetailUntil on, a conifer beside the course is a lighter one

@@ -40,7 +40,7 @@ std::unique_ptr<GlBackend> GlBackend::Create(bool es, std::string* error) {
 
 bool GlBackend::Init(bool es, std::string* error) {
   if (!world_[kTextured].Build(GlShaders::kWorldVertex, GlShaders::kWorldFragment, es, error) ||
-      !world_[kPainted].Build(GlShaders::kWorldVertex, GlShaders::kPaintedFragment, es, error) ||
+      !world_[kPainted].Build(GlShaders::PaintedVertex().c_str(), GlShaders::kPaintedFragment, es, error) ||
       !sky_.Build(GlShaders::kSkyVertex, GlShaders::kSkyFragment, es, error) ||
       !particle_.Build(GlShaders::kParticleVertex, GlShaders::kParticleFragment, es, error) ||
       !sprite_.Build(GlShaders::kSpriteVertex, GlShaders::kSpriteFragment, es, error))
@@ -347,7 +347,8 @@ void GlBackend::UseMaterial(const Material& m) {
   currentMaterial_ = &m;
   const WorldUniforms& wu = wu_[program];
   glUniform4f(wu.color, m.color.r, m.color.g, m.color.b, m.color.a);
-  glUniform4f(wu.texST, m.mainTextureOffset.x, m.mainTextureOffset.y, m.mainTextureScale.x, m.mainTextureScale.y);
+  if (program == kTextured)
+    glUniform4f(wu.texST, m.mainTextureOffset.x, m.mainTextureOffset.y, m.mainTextureScale.x, m.mainTextureScale.y);
   glUniform1i(wu.lit, m.shader == ShaderKind::Lit ? 1 : 0);
   glUniform1i(wu.fogToBlack, m.blend == BlendMode::Additive ? 1 : 0);
   glUniform1i(wu.twoSided, m.doubleSided ? 1 : 0);

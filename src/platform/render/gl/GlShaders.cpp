@@ -16,7 +16,9 @@ namespace pl {
 // Lighting and fog are worked out per vertex (the sun is a directional
 // light and the course is finely meshed) and folded into one colour to
 // multiply and one to add, so a pixel costs one texture read and a
-// multiply-add: what keeps a software rasteriser and a phone GPU fast.
+// multiply-add: what keeps a software rasteriser and a phone GPU fast. With
+// PL_PAINTED defined (PaintedVertex) the same stage feeds the program for
+// materials with no picture, whose pixel takes one colour as it comes.
 const char* const GlShaders::kWorldVertex =
     "uniform int uLit;\n"
     "uniform int uTwoSided;\n"  // lit from the side that faces the eye
@@ -36,10 +38,14 @@ layout(location = 5) in vec4 aModel1;
 layout(location = 6) in vec4 aModel2;
 layout(location = 7) in vec4 aModel3;
 uniform mat4 uViewProj;
+#ifdef PL_PAINTED
+out vec4 vPaint;
+#else
 uniform vec4 uTexST;  // offset xy, scale zw
 out vec2 vUV;
 out vec4 vMul;  // texture times this
 out vec3 vAdd;  // plus this (the fog's share)
+#endif
 void main() {
   mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
   vec4 world = model * vec4(aPosition, 1.0);
@@ -54,14 +60,22 @@ void main() {
   }
   float fog = FogFactor(length(world.xyz - uEye));
   vec4 c = uColor * aColor;
-  vMul = vec4(c.rgb * light * fog, c.a);
-  vAdd = uFogToBlack == 1 ? vec3(0.0) : uFogColor * (1.0 - fog);
+  vec3 lit = c.rgb * light * fog;
+  vec3 add = uFogToBlack == 1 ? vec3(0.0) : uFogColor * (1.0 - fog);
+#ifdef PL_PAINTED
+  vPaint = vec4(lit + add, c.a);
+#else
+  vMul = vec4(lit, c.a);
+  vAdd = add;
   // Texture v runs up the picture; our pixel rows run down it.
   vec2 uv = aUV * uTexST.zw + uTexST.xy;
   vUV = vec2(uv.x, 1.0 - uv.y);
+#endif
   gl_Position = uViewProj * world;
 }
 )";
+
+std::string GlShaders::PaintedVertex() { return std::string("#define PL_PAINTED\n") + kWorldVertex; }
 
 const char* const GlShaders::kWorldFragment = R"(
 uniform sampler2D uTexture;
@@ -76,11 +90,10 @@ void main() {
 )";
 
 const char* const GlShaders::kPaintedFragment = R"(
-in vec4 vMul;
-in vec3 vAdd;
+in vec4 vPaint;
 layout(location = 0) out vec4 outColor;
 void main() {
-  outColor = vec4(vMul.rgb + vAdd, vMul.a);
+  outColor = vPaint;
 }
 )";
 

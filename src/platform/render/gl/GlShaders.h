@@ -1,6 +1,8 @@
 #pragma once
 // The renderer's shader sources, written once for GLSL 3.30 core and GLSL ES
 // 3.00 (GlProgram adds the version and precision lines).
+#include <string>
+
 namespace pl {
 
 struct GlShaders {
@@ -8,6 +10,7 @@ struct GlShaders {
   static const char* const kWorldVertex;
   static const char* const kWorldFragment;
   // The same for materials with no picture: no texture read.
+  static std::string PaintedVertex();
   static const char* const kPaintedFragment;
   // The sky gradient and its panorama band, on a full-screen triangle.
   static const char* const kSkyVertex;
