@@ -373,24 +373,6 @@ void CourseMeshes::BuildRamps() {
   }
 }
 
-namespace {
-
-// Drops the triangles that cover no area (the apex of a cone, the poles of
-// a sphere): each would still cost the renderer its vertices and its set-up.
-void DropDegenerate(MeshData& m) {
-  size_t kept = 0;
-  for (size_t t = 0; t + 2 < m.indices.size(); t += 3) {
-    const Vector3& a = m.vertices[m.indices[t]];
-    const Vector3& b = m.vertices[m.indices[t + 1]];
-    const Vector3& c = m.vertices[m.indices[t + 2]];
-    if (Vector3::Cross(b - a, c - a).sqrMagnitude() <= 1e-12f) continue;
-    for (size_t k = 0; k < 3; ++k) m.indices[kept++] = m.indices[t + k];
-  }
-  m.indices.resize(kept);
-}
-
-}  // namespace
-
 std::vector<CourseMeshes::Piece> CourseMeshes::TakePieces() {
   std::vector<Piece> out;
   auto take = [&out](std::vector<std::array<MeshData, SurfaceCount>>& chunks, float from, float until) {
@@ -411,7 +393,7 @@ std::vector<CourseMeshes::Piece> CourseMeshes::TakePieces() {
   take(trees_[NearTrees], 0, kTreeDetailUntil);
   take(trees_[MidTrees], kTreeDetailUntil, kTreeFarFrom);
   take(trees_[FarTrees], kTreeFarFrom, 0);
-  for (Piece& p : out) DropDegenerate(p.mesh);
+  for (Piece& p : out) pl::MeshBuilder::DropDegenerate(p.mesh);
   return out;
 }
 

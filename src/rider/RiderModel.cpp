@@ -181,7 +181,11 @@ MeshData BoardMesh() {
 
 const std::shared_ptr<pl::Mesh>& SharedMesh(int bone) {
   static std::shared_ptr<pl::Mesh> meshes[S::Count];
-  if (!meshes[bone]) meshes[bone] = std::make_shared<pl::Mesh>(bone == S::Board ? BoardMesh() : PartMesh(bone));
+  if (!meshes[bone]) {
+    MeshData d = bone == S::Board ? BoardMesh() : PartMesh(bone);
+    pl::MeshBuilder::DropDegenerate(d);
+    meshes[bone] = std::make_shared<pl::Mesh>(std::move(d));
+  }
   return meshes[bone];
 }
 

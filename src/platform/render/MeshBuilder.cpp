@@ -261,4 +261,16 @@ void MeshBuilder::RecalculateNormals(MeshData& d) {
   for (auto& n : d.normals) n = n.sqrMagnitude() > 0 ? n.normalized() : Vector3::up();
 }
 
+void MeshBuilder::DropDegenerate(MeshData& d) {
+  size_t kept = 0;
+  for (size_t t = 0; t + 2 < d.indices.size(); t += 3) {
+    const Vector3& a = d.vertices[d.indices[t]];
+    const Vector3& b = d.vertices[d.indices[t + 1]];
+    const Vector3& c = d.vertices[d.indices[t + 2]];
+    if (Vector3::Cross(b - a, c - a).sqrMagnitude() <= 1e-12f) continue;
+    for (size_t k = 0; k < 3; ++k) d.indices[kept++] = d.indices[t + k];
+  }
+  d.indices.resize(kept);
+}
+
 }  // namespace pl

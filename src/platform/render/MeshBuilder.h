@@ -37,6 +37,9 @@ class MeshBuilder {
   static void Append(MeshData& dst, const MeshData& src, const Matrix4x4& m);
   // Smooth normals from the triangles, area weighted.
   static void RecalculateNormals(MeshData& d);
+  // Drops the triangles that cover no area (the apex of a cone, the poles of
+  // a sphere): each would still cost the renderer its vertices and set-up.
+  static void DropDegenerate(MeshData& d);
 };
 
 }  // namespace pl

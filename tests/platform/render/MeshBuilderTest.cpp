@@ -55,6 +55,19 @@ INSTANTIATE_TEST_SUITE_P(
                   {0, -1, 0}}),
     [](const auto& info) { return info.param.name; });
 
+TEST(MeshBuilderTest, DropDegenerateKeepsEveryTriangleWithArea) {
+  // A UV sphere's pole rows are triangles with two corners on the pole.
+  MeshData d = MeshBuilder::Sphere(1, 12, 8);
+  const size_t vertices = d.vertices.size();
+  MeshBuilder::DropDegenerate(d);
+  EXPECT_EQ(d.triangleCount(), 12u * 8 * 2 - 2 * 12);
+  EXPECT_EQ(d.vertices.size(), vertices);
+  for (size_t t = 0; t < d.indices.size(); t += 3) {
+    const Vector3 a = d.vertices[d.indices[t]];
+    EXPECT_GT(Vector3::Cross(d.vertices[d.indices[t + 1]] - a, d.vertices[d.indices[t + 2]] - a).sqrMagnitude(), 0.0f);
+  }
+}
+
 TEST(Mesh, RebuildingTheRibbonFromArraysKeepsItsStorage) {
   // The board trail: 512 quads rebuilt from fresh arrays every frame.
   const size_t quads = 512;
