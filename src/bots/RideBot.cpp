@@ -65,6 +65,8 @@ constexpr float kRailLineUp = 4;  // units before a rail's start the board is on
 constexpr float kRailOnTheWay = 3;  // units a rail's end may lie off the way to the next kicker
 constexpr float kRailHopTime = 0.6f;  // seconds off the snow after leaving a rail's end
 constexpr float kAirPickupHeight = 1.8f;  // units over the snow a pickup is out of reach without a jump
+constexpr float kPoppedFlight = 1.6f;  // seconds a popped kicker keeps the rider off the snow
+constexpr float kFlightReach = 9;  // units across the rider's line a letter may lie and still be flown over
 constexpr int kPlanGrab = 1, kPlanSecondGrab = 2, kPlanSpin = 4;
 constexpr float kSpinRate = 270;  // degrees a second the rider turns while the spin key is held
 
@@ -77,6 +79,26 @@ struct RiderView {
   bool grounded = false;
   float clearance = 0;  // snow below the board, world units
 };
+
+namespace {
+
+// Whether a letter of the word lies on the snow where a popped jump off a
+// lip at lipZ would carry the rider over it.
+bool LetterUnderFlight(const RiderView& view, float lipZ) {
+  const float far = lipZ + std::max(10.0f, view.velocity.z) * kPoppedFlight;
+  for (Pickup* pk : pl::FindObjectsOfType<Pickup>()) {
+    if (pk->pickupStatus() != 1 || !pk->missionPickup) continue;
+    const pl::Vector3 q = pk->transform().position();
+    if (q.z < lipZ || q.z > far || std::abs(q.x - view.position.x) > kFlightReach) continue;
+    pl::RaycastHit below;
+    if (pl::Physics::Raycast(q, pl::Vector3::down(), 100, pl::LayerMask::AllBut({2, 9}), below) &&
+        below.distance <= kAirPickupHeight)
+      return true;
+  }
+  return false;
+}
+
+}  // namespace
 
 bool RideBot::ParseSkill(const std::string& name, Skill* skill) {
   static const std::pair<const char*, Skill> kNames[] = {{"passive", Skill::Passive}, {"blind", Skill::Blind},
@@ -412,6 +434,9 @@ void RideBot::Ride() {
           if (kickerTries_.size() != ramps.size()) kickerTries_.assign(ramps.size(), {});
           const KickerTries& seen = kickerTries_[k];
           crouch = seen.tries[0] == 0 || (seen.tries[1] > 0 && seen.best[0] > seen.best[1]);
+          // Hunting a word, it does not fly over a letter lying on the snow
+          // just past the lip: it rolls off and takes the letter.
+          if (gc->showLetters && LetterUnderFlight(view, r.z + r.length)) crouch = false;
         }
         kicker_ = static_cast<int>(k);
         kickerPopped_ = crouch;

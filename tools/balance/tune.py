@@ -161,16 +161,15 @@ def tune(missions, rides, log=print):
                 target = min(target, final("novice", min) * 0.97)
             target = up(kind, max(target, floor + step_of(kind, floor)))
             if i >= n - 10 and mine["novice"]:
-                # Late on the novice falls short on its best ride, while the
-                # club bot still meets the target on each of its rides.
-                # Where its best ride is out of reach, the target still
-                # passes over its lesser rides as far as the club bot's
-                # share stays within a step or so of the aim.
+                # Late on the novice falls short on as many of its rides as
+                # the target can pass over while the club bot still meets it
+                # on each of its rides and its share of the clock stays
+                # within a step or so of the aim: the curve comes first.
                 room = final("club", min) * 0.97
                 near = min(room, statistics.median(at(r[series], (aim + 0.05) * clock) for r in mine["club"]))
-                for k, v in enumerate(sorted((r[field] for r in mine["novice"]), reverse=True)):
+                for v in sorted((r[field] for r in mine["novice"]), reverse=True):
                     beat = up(kind, v + step_of(kind, target))
-                    if beat <= (room if k == 0 else near):
+                    if beat <= near:
                         target = max(target, beat)
                         break
             # Bronze at the target and each medal a gap above the one below
