@@ -8,8 +8,8 @@
 //  - everything drawn merges into one mesh per surface and chunk, so a
 //    course frame costs a handful of draw calls;
 //  - the trees beside the course come three times, in shorter chunks: in
-//    full near the camera, as lighter two-tier trees from kTreeDetailUntil
-//    and as one tall tier from kTreeFarFrom (each chunk carries the distance
+//    full near the camera, as lighter trees of two cone tiers from
+//    kTreeDetailUntil and as one tall cone from kTreeFarFrom (each chunk carries the distance
 //    band it is drawn in), so the far forest costs a fraction of its
 //    triangles and overdraw, and the short chunks behind the camera are
 //    culled.
