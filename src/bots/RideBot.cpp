@@ -223,7 +223,7 @@ float RideBot::ChooseLine(const RiderView& view, bool* toRail) {
     bool air = false;  // high over the snow: only a jump off a kicker gets there
     bool rail = false;  // met square on a few units before its start
     float endX = x, endZ = z;  // where the rider is once past it: a rail's end
-    float flightEnd = 0;  // a kicker's: the snow before this lies under its flight
+    float flightEnd = 0;  // a kicker's or table's: the snow before this lies under its flight
   };
   std::vector<Node> nodes;
   if (course) {
@@ -231,7 +231,7 @@ float RideBot::ChooseLine(const RiderView& view, bool* toRail) {
       const float dz = r.z - p.z;
       if (dz <= 2 || dz >= t.lookAhead) continue;
       nodes.push_back({r.x, r.z, t.jumpWorth, r.width * 0.3f, false, true});
-      // Hunting a word, the expert knows a kicker carries it far past its
+      // Hunting a word, the expert knows a kicker or table carries it far past its
       // lip, popped or not: a letter on the snow there is out of reach from it.
       if (hunting) nodes.back().flightEnd = r.z + r.length + speed * kPoppedFlight;
     }
