@@ -66,6 +66,7 @@ constexpr float kRailOnTheWay = 3;  // units a rail's end may lie off the way to
 constexpr float kRailHopTime = 0.6f;  // seconds off the snow after leaving a rail's end
 constexpr float kAirPickupHeight = 1.8f;  // units over the snow a pickup is out of reach without a jump
 constexpr float kPoppedFlight = 1.6f;  // seconds a popped kicker keeps the rider off the snow
+constexpr float kWordLookAhead = 1.3f;  // how much further than usual an expert hunting a word plans
 constexpr float kFlightReach = 9;  // units across the rider's line a letter may lie and still be flown over
 constexpr int kPlanGrab = 1, kPlanSecondGrab = 2, kPlanSpin = 4;
 constexpr float kSpinRate = 270;  // degrees a second the rider turns while the spin key is held
@@ -205,9 +206,13 @@ void RideBot::Update() {
 
 float RideBot::ChooseLine(const RiderView& view, bool* toRail) {
   *toRail = false;
-  const SkillTuning t = TuningOf(skill_);
+  SkillTuning t = TuningOf(skill_);
   auto* course = pl::FindObjectOfType<CourseGenerator>();
   auto* gc = pl::FindObjectOfType<GameControl>();
+  // An expert hunting a word plans further ahead: at full speed a letter
+  // off to the side is reached only from far back.
+  const bool hunting = skill_ == Skill::Expert && gc && gc->showLetters;
+  if (hunting) t.lookAhead *= kWordLookAhead;
   const pl::Vector3 p = view.position;
   const float speed = std::max(10.0f, view.velocity.z);
   // What lies ahead worth riding through, each with what it is worth.
@@ -218,12 +223,17 @@ float RideBot::ChooseLine(const RiderView& view, bool* toRail) {
     bool air = false;  // high over the snow: only a jump off a kicker gets there
     bool rail = false;  // met square on a few units before its start
     float endX = x, endZ = z;  // where the rider is once past it: a rail's end
+    float flightEnd = 0;  // a kicker's or table's: the snow before this lies under its flight
   };
   std::vector<Node> nodes;
   if (course) {
     for (const auto& r : course->layout().ramps) {
       const float dz = r.z - p.z;
-      if (dz > 2 && dz < t.lookAhead) nodes.push_back({r.x, r.z, t.jumpWorth, r.width * 0.3f, false, true});
+      if (dz <= 2 || dz >= t.lookAhead) continue;
+      nodes.push_back({r.x, r.z, t.jumpWorth, r.width * 0.3f, false, true});
+      // Hunting a word, the expert knows a kicker or table carries it far past its
+      // lip, popped or not: a letter on the snow there is out of reach from it.
+      if (hunting) nodes.back().flightEnd = r.z + r.length + speed * kPoppedFlight;
     }
     // A rail is one more link of the chain: lined up with its start, the
     // board rides onto it and leaves it at its end with a hop, to come down
@@ -289,6 +299,7 @@ float RideBot::ChooseLine(const RiderView& view, bool* toRail) {
       const float dz = nodes[j].z - from.endZ;
       if (dz <= 0) continue;
       if (nodes[j].air && !from.ramp && !from.air) continue;
+      if (!nodes[j].air && nodes[j].z < from.flightEnd) continue;
       if (std::abs(nodes[j].x - from.endX) > across(dz, nodes[j].wanted) + nodes[j].reach) continue;
       if (!clear(from.endX, from.endZ, nodes[j].x, nodes[j].z)) continue;
       best = std::max(best, ahead[j]);
