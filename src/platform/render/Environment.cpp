@@ -26,7 +26,13 @@ void Environment::Configure(ComponentData& d) {
   d.Read("skyPanorama", panorama);
   if (!panorama.empty()) {
     s.skyPanorama = Texture::Load(panorama);
-    if (s.skyPanorama) s.skyPanorama->wrapMode = TextureWrap::Repeat;
+    if (s.skyPanorama) {
+      s.skyPanorama->wrapMode = TextureWrap::Repeat;
+      // The panorama is never shown much smaller than it is (its band spans
+      // most of the screen's height), so it needs no mip levels: a pixel
+      // skips the choice of level and the picture keeps a third less memory.
+      s.skyPanorama->filterMode = TextureFilter::Bilinear;
+    }
   }
   d.Read("skyPanoramaHeight", s.skyPanoramaHeight);
 }
