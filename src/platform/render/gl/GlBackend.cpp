@@ -39,16 +39,20 @@ std::unique_ptr<GlBackend> GlBackend::Create(bool es, std::string* error) {
 }
 
 bool GlBackend::Init(bool es, std::string* error) {
-  if (!world_[kTextured].Build(GlShaders::kWorldVertex, GlShaders::kWorldFragment, es, error) ||
-      !world_[kPainted].Build(GlShaders::PaintedVertex().c_str(), GlShaders::kPaintedFragment, es, error) ||
-      !sky_.Build(GlShaders::kSkyVertex, GlShaders::kSkyFragment, es, error) ||
+  for (int k = 0; k < kWorldPrograms; ++k) {
+    const bool picture = k == kTextured || k == kTexturedUnlit, lit = k == kTextured || k == kPainted;
+    if (!world_[k].Build(GlShaders::WorldVertex(picture, lit).c_str(),
+                         picture ? GlShaders::kWorldFragment : GlShaders::kPaintedFragment, es, error))
+      return false;
+  }
+  if (!sky_.Build(GlShaders::kSkyVertex, GlShaders::kSkyFragment, es, error) ||
       !particle_.Build(GlShaders::kParticleVertex, GlShaders::kParticleFragment, es, error) ||
       !sprite_.Build(GlShaders::kSpriteVertex, GlShaders::kSpriteFragment, es, error))
     return false;
   for (int k = 0; k < kWorldPrograms; ++k) {
     const GlProgram& w = world_[k];
     wu_[k] = {w.Uniform("uViewProj"), w.Uniform("uTexST"),        w.Uniform("uTexture"),  w.Uniform("uColor"),
-              w.Uniform("uLit"),      w.Uniform("uSunDirection"), w.Uniform("uSunColor"), w.Uniform("uAmbient"),
+              w.Uniform("uSunDirection"), w.Uniform("uSunColor"), w.Uniform("uAmbient"),
               w.Uniform("uFog"),      w.Uniform("uFogColor"),     w.Uniform("uFogToBlack"), w.Uniform("uEye"),
               w.Uniform("uTwoSided")};
   }
@@ -336,8 +340,9 @@ void GlBackend::SetWorldUniforms(const CameraPass& pass, const Matrix4x4& viewPr
 }
 
 void GlBackend::UseMaterial(const Material& m) {
-  // A material with no picture is drawn by the program that reads none.
-  const int program = m.mainTexture ? kTextured : kPainted;
+  // A material with no picture is drawn by a program that reads none, an
+  // unlit one by a program that leaves out the sun.
+  const int program = (m.mainTexture ? kTextured : kPainted) + (m.shader == ShaderKind::Lit ? 0 : kTexturedUnlit);
   if (program != program_) {
     glUseProgram(world_[program].id());
     program_ = program;
@@ -347,9 +352,8 @@ void GlBackend::UseMaterial(const Material& m) {
   currentMaterial_ = &m;
   const WorldUniforms& wu = wu_[program];
   glUniform4f(wu.color, m.color.r, m.color.g, m.color.b, m.color.a);
-  if (program == kTextured)
+  if (m.mainTexture)
     glUniform4f(wu.texST, m.mainTextureOffset.x, m.mainTextureOffset.y, m.mainTextureScale.x, m.mainTextureScale.y);
-  glUniform1i(wu.lit, m.shader == ShaderKind::Lit ? 1 : 0);
   glUniform1i(wu.fogToBlack, m.blend == BlendMode::Additive ? 1 : 0);
   glUniform1i(wu.twoSided, m.doubleSided ? 1 : 0);
   if (!m.fog) glUniform4f(wu.fog, 0, 0, 0, 0);

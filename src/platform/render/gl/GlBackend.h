@@ -47,7 +47,7 @@ class GlBackend : public RenderBackend {
   void EnsureQuadIndices(GLuint ibo, size_t& capacityQuads, size_t quads);
 
   struct WorldUniforms {
-    GLint viewProj, texST, texture, color, lit, sunDirection, sunColor, ambient, fog, fogColor, fogToBlack, eye, twoSided;
+    GLint viewProj, texST, texture, color, sunDirection, sunColor, ambient, fog, fogColor, fogToBlack, eye, twoSided;
   };
   struct SkyUniforms {
     GLint viewProj, eye, top, horizon, bottom, fogSky, panorama;
@@ -58,7 +58,8 @@ class GlBackend : public RenderBackend {
 
   // The world's two programs: materials with a picture, and painted ones
   // (vertex and material colour only), which skip the texture read.
-  enum { kTextured, kPainted, kWorldPrograms };
+  // World programs: with and without a picture, lit (first two) and unlit.
+  enum { kTextured, kPainted, kTexturedUnlit, kPaintedUnlit, kWorldPrograms };
   GlProgram world_[kWorldPrograms], sky_, particle_, sprite_;
   WorldUniforms wu_[kWorldPrograms]{};
   int program_ = -1;  // the world program in use, -1 = another

@@ -16,11 +16,12 @@ namespace pl {
 // Lighting and fog are worked out per vertex (the sun is a directional
 // light and the course is finely meshed) and folded into one colour to
 // multiply and one to add, so a pixel costs one texture read and a
-// multiply-add: what keeps a software rasteriser and a phone GPU fast. With
-// PL_PAINTED defined (PaintedVertex) the same stage feeds the program for
-// materials with no picture, whose pixel takes one colour as it comes.
+// multiply-add: what keeps a software rasteriser and a phone GPU fast. The
+// stage comes in four programs (WorldVertex): with PL_LIT for materials the
+// sun lights (the course's light is baked, so most vertices skip it), and
+// with PL_PAINTED for materials with no picture, whose pixel takes one
+// colour as it comes.
 const char* const GlShaders::kWorldVertex =
-    "uniform int uLit;\n"
     "uniform int uTwoSided;\n"  // lit from the side that faces the eye
     "uniform vec3 uSunDirection;\n"  // towards the sun
     "uniform vec3 uSunColor;\n"
@@ -50,7 +51,8 @@ void main() {
   mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
   vec4 world = model * vec4(aPosition, 1.0);
   vec3 light = vec3(1.0);
-  if (uLit == 1) {
+#ifdef PL_LIT
+  {
     // For model = R * S (no shear) the inverse transpose is model * S^-2.
     mat3 m3 = mat3(model);
     vec3 s2 = vec3(dot(m3[0], m3[0]), dot(m3[1], m3[1]), dot(m3[2], m3[2]));
@@ -58,6 +60,7 @@ void main() {
     if (uTwoSided == 1 && dot(n, uEye - world.xyz) < 0.0) n = -n;
     light = uAmbient + uSunColor * max(dot(n, uSunDirection), 0.0);
   }
+#endif
   float fog = FogFactor(length(world.xyz - uEye));
   vec4 c = uColor * aColor;
   vec3 lit = c.rgb * light * fog;
@@ -75,7 +78,9 @@ void main() {
 }
 )";
 
-std::string GlShaders::PaintedVertex() { return std::string("#define PL_PAINTED\n") + kWorldVertex; }
+std::string GlShaders::WorldVertex(bool picture, bool lit) {
+  return std::string(picture ? "" : "#define PL_PAINTED\n") + (lit ? "#define PL_LIT\n" : "") + kWorldVertex;
+}
 
 const char* const GlShaders::kWorldFragment = R"(
 uniform sampler2D uTexture;

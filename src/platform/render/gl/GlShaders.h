@@ -10,7 +10,9 @@ struct GlShaders {
   static const char* const kWorldVertex;
   static const char* const kWorldFragment;
   // The same for materials with no picture: no texture read.
-  static std::string PaintedVertex();
+  // The world's vertex stage for a material with or without a picture, lit
+  // by the sun or not.
+  static std::string WorldVertex(bool picture, bool lit);
   static const char* const kPaintedFragment;
   // The sky gradient and its panorama band, on a full-screen triangle.
   static const char* const kSkyVertex;
