@@ -18,14 +18,19 @@ ALenum Format(int channels) { return channels == 2 ? AL_FORMAT_STEREO16 : AL_FOR
 
 }  // namespace
 
+// The feeder decodes under the feed's own lock, not the backend's, so the
+// game's thread waits on a decode only when it touches that very voice.
 struct OpenAlBackend::Feed {
+  std::mutex lock;
+  ALuint source = 0;
   std::shared_ptr<AudioClip> clip;  // keeps the encoded file alive
   std::unique_ptr<OggReader> reader;
   ALuint buffers[kFeedBuffers] = {};
   std::vector<int16_t> scratch;
   bool loop = false;
   bool paused = false;
-  bool ended = false;  // the last sound of a clip that does not loop is queued
+  bool ended = false;    // the last sound of a clip that does not loop is queued
+  bool stopped = false;  // the voice let go of it: the feeder leaves it alone
 };
 
 std::unique_ptr<OpenAlBackend> OpenAlBackend::Open(const char* deviceName, std::string* why) {
@@ -118,11 +123,12 @@ int OpenAlBackend::Start(const std::shared_ptr<AudioClip>& clip, float offset, f
   if (clip->streamed()) {
     if (StartFeed(free, clip) < 0) return -1;
     Voice& v = voices_[free];
+    std::lock_guard<std::mutex> feedLock(v.feed->lock);
     v.feed->loop = loop;
     alSourcef(v.source, AL_GAIN, gain);
     alSourcef(v.source, AL_PITCH, pitch);
     alSourcei(v.source, AL_LOOPING, AL_FALSE);  // the feed loops the sound itself
-    QueueFrom(v, offset);
+    QueueFrom(*v.feed, offset);
     alSourcePlay(v.source);
     if (!feeder_.joinable()) feeder_ = std::thread([this] { FeedLoop(); });
     return free;
@@ -147,16 +153,20 @@ void OpenAlBackend::Set(int voice, float gain, float pitch, bool loop) {
   Voice& v = voices_[voice];
   alSourcef(v.source, AL_GAIN, gain);
   alSourcef(v.source, AL_PITCH, pitch);
-  if (v.feed)
+  if (v.feed) {
+    std::lock_guard<std::mutex> feedLock(v.feed->lock);
     v.feed->loop = loop;
-  else
+  } else {
     alSourcei(v.source, AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
+  }
 }
 
 void OpenAlBackend::SetPaused(int voice, bool paused) {
   std::lock_guard<std::mutex> lock(mutex_);
   if (!Valid(voice)) return;
   Voice& v = voices_[voice];
+  std::unique_lock<std::mutex> feedLock;
+  if (v.feed) feedLock = std::unique_lock<std::mutex>(v.feed->lock);
   ALint state = 0;
   alGetSourcei(v.source, AL_SOURCE_STATE, &state);
   if (paused && state == AL_PLAYING) alSourcePause(v.source);
@@ -172,7 +182,8 @@ void OpenAlBackend::Seek(int voice, float offset) {
     alSourcef(v.source, AL_SEC_OFFSET, offset);
     return;
   }
-  QueueFrom(v, offset);
+  std::lock_guard<std::mutex> feedLock(v.feed->lock);
+  QueueFrom(*v.feed, offset);
   if (!v.feed->paused) alSourcePlay(v.source);
 }
 
@@ -199,7 +210,8 @@ void OpenAlBackend::SetMasterGain(float gain) {
 }
 
 int OpenAlBackend::StartFeed(int voice, const std::shared_ptr<AudioClip>& clip) {
-  auto feed = std::make_unique<Feed>();
+  auto feed = std::make_shared<Feed>();
+  feed->source = voices_[voice].source;
   feed->clip = clip;
   feed->reader = OggReader::Open(clip->encoded());
   if (!feed->reader) return -1;
@@ -212,8 +224,7 @@ int OpenAlBackend::StartFeed(int voice, const std::shared_ptr<AudioClip>& clip) 
   return voice;
 }
 
-bool OpenAlBackend::FillAndQueue(Voice& v, unsigned int buffer) {
-  Feed& f = *v.feed;
+bool OpenAlBackend::FillAndQueue(Feed& f, unsigned int buffer) {
   const int channels = f.reader->channels();
   size_t got = 0;
   bool wrapped = false;
@@ -231,53 +242,63 @@ bool OpenAlBackend::FillAndQueue(Voice& v, unsigned int buffer) {
   if (got == 0) return false;
   alBufferData(buffer, Format(channels), f.scratch.data(),
                static_cast<ALsizei>(got * static_cast<size_t>(channels) * sizeof(int16_t)), f.reader->frequency());
-  alSourceQueueBuffers(v.source, 1, &buffer);
+  alSourceQueueBuffers(f.source, 1, &buffer);
   return true;
 }
 
-void OpenAlBackend::QueueFrom(Voice& v, float offset) {
-  Feed& f = *v.feed;
-  alSourceStop(v.source);
-  alSourcei(v.source, AL_BUFFER, 0);  // unqueues every buffer
+void OpenAlBackend::QueueFrom(Feed& f, float offset) {
+  alSourceStop(f.source);
+  alSourcei(f.source, AL_BUFFER, 0);  // unqueues every buffer
   size_t frame = static_cast<size_t>(std::max(0.0f, offset) * static_cast<float>(f.reader->frequency()));
   const size_t frames = f.reader->frames();
   if (f.loop && frames > 0) frame %= frames;
   f.ended = false;
   if (!f.reader->Seek(frame)) f.ended = true;
   for (ALuint b : f.buffers)
-    if (f.ended || !FillAndQueue(v, b)) break;
+    if (f.ended || !FillAndQueue(f, b)) break;
 }
 
-void OpenAlBackend::Refill(Voice& v) {
-  Feed& f = *v.feed;
+void OpenAlBackend::Refill(Feed& f) {
   ALint done = 0;
-  alGetSourcei(v.source, AL_BUFFERS_PROCESSED, &done);
+  alGetSourcei(f.source, AL_BUFFERS_PROCESSED, &done);
   for (; done > 0 && !f.ended; --done) {
     ALuint b = 0;
-    alSourceUnqueueBuffers(v.source, 1, &b);
-    if (!FillAndQueue(v, b)) break;
+    alSourceUnqueueBuffers(f.source, 1, &b);
+    if (!FillAndQueue(f, b)) break;
   }
   // A voice that ran dry (the game stalled longer than the sound queued)
   // stopped by itself: it goes on with what was just decoded.
   ALint state = 0;
-  alGetSourcei(v.source, AL_SOURCE_STATE, &state);
-  if (state == AL_STOPPED && !f.paused && !f.ended) alSourcePlay(v.source);
+  alGetSourcei(f.source, AL_SOURCE_STATE, &state);
+  if (state == AL_STOPPED && !f.paused && !f.ended) alSourcePlay(f.source);
 }
 
 void OpenAlBackend::StopFeed(Voice& v) {
-  alSourceStop(v.source);
-  alSourcei(v.source, AL_BUFFER, 0);
-  alDeleteBuffers(kFeedBuffers, v.feed->buffers);
+  {
+    std::lock_guard<std::mutex> feedLock(v.feed->lock);
+    v.feed->stopped = true;
+    alSourceStop(v.source);
+    alSourcei(v.source, AL_BUFFER, 0);
+    alDeleteBuffers(kFeedBuffers, v.feed->buffers);
+  }
   v.feed.reset();
   v.clip = nullptr;
 }
 
 void OpenAlBackend::FeedLoop() {
+  std::vector<std::shared_ptr<Feed>> feeds;  // taken under the lock, decoded outside it
   std::unique_lock<std::mutex> lock(mutex_);
   while (!quit_) {
     for (Voice& v : voices_)
-      if (v.feed) Refill(v);
-    wake_.wait_for(lock, std::chrono::milliseconds(20));
+      if (v.feed) feeds.push_back(v.feed);
+    lock.unlock();
+    for (const auto& f : feeds) {
+      std::lock_guard<std::mutex> feedLock(f->lock);
+      if (!f->stopped) Refill(*f);
+    }
+    feeds.clear();
+    lock.lock();
+    wake_.wait_for(lock, std::chrono::milliseconds(20), [this] { return quit_; });
   }
 }
 

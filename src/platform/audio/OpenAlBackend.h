@@ -52,7 +52,7 @@ class OpenAlBackend final : public AudioBackend {
   struct Voice {
     unsigned int source = 0;
     const AudioClip* clip = nullptr;  // null = free
-    std::unique_ptr<Feed> feed;
+    std::shared_ptr<Feed> feed;  // shared with the feeder while it decodes
   };
   // About 0.75 s of sound decoded ahead, in buffers of 0.19 s at 44.1 kHz.
   static constexpr int kFeedBuffers = 4;
@@ -72,11 +72,11 @@ class OpenAlBackend final : public AudioBackend {
   }
   void Reclaim(Stream& s);
   int StartFeed(int voice, const std::shared_ptr<AudioClip>& clip);
-  // Decodes into `buffer` and queues it; false at the end of a clip that
-  // does not loop.
-  bool FillAndQueue(Voice& v, unsigned int buffer);
-  void QueueFrom(Voice& v, float offset);
-  void Refill(Voice& v);
+  // These three run under the feed's lock. FillAndQueue decodes into
+  // `buffer` and queues it; false at the end of a clip that does not loop.
+  bool FillAndQueue(Feed& f, unsigned int buffer);
+  void QueueFrom(Feed& f, float offset);
+  void Refill(Feed& f);
   void StopFeed(Voice& v);
   void FeedLoop();
   unsigned int BufferFor(const std::shared_ptr<AudioClip>& clip);
@@ -88,7 +88,8 @@ class OpenAlBackend final : public AudioBackend {
   std::unordered_map<const AudioClip*, Buffer> buffers_;
   std::vector<Stream> streams_;
 
-  // Guards the voices between the game's thread and the feeder.
+  // Guards the voices and buffers between the game's thread and the feeder
+  // (which holds it only to list the voices it feeds).
   std::mutex mutex_;
   std::condition_variable wake_;
   std::thread feeder_;
