@@ -216,16 +216,8 @@ float RideBot::ChooseLine(const RiderView& view, bool* toRail) {
   const pl::Vector3 p = view.position;
   const float speed = std::max(10.0f, view.velocity.z);
   // What lies ahead worth riding through, each with what it is worth.
-  struct Node {
-    float x, z, value, reach;
-    bool wanted = false;  // what the mission asks for: worth riding harder for
-    bool ramp = false;
-    bool air = false;  // high over the snow: only a jump off a kicker gets there
-    bool rail = false;  // met square on a few units before its start
-    float endX = x, endZ = z;  // where the rider is once past it: a rail's end
-    float flightEnd = 0;  // a kicker's or table's: the snow before this lies under its flight
-  };
-  std::vector<Node> nodes;
+  std::vector<Node>& nodes = nodes_;
+  nodes.clear();
   if (course) {
     for (const auto& r : course->layout().ramps) {
       const float dz = r.z - p.z;
@@ -291,7 +283,8 @@ float RideBot::ChooseLine(const RiderView& view, bool* toRail) {
   // The best chain of nodes, each reachable from the one before: from the
   // far end back, so each node knows the most it leads on to.
   std::sort(nodes.begin(), nodes.end(), [](const Node& a, const Node& b) { return a.z < b.z; });
-  std::vector<float> ahead(nodes.size(), 0);
+  std::vector<float>& ahead = ahead_;
+  ahead.assign(nodes.size(), 0);
   for (size_t i = nodes.size(); i-- > 0;) {
     float best = 0;
     for (size_t j = i + 1; j < nodes.size(); ++j) {
@@ -327,7 +320,8 @@ float RideBot::ChooseLine(const RiderView& view, bool* toRail) {
   // Keep clear of the trees ahead: the nearest line to the chosen one with
   // no tree on it.
   if (course) {
-    std::vector<float> inWay;
+    std::vector<float>& inWay = inWay_;
+    inWay.clear();
     for (const auto& tree : course->layout().trees) {
       const float dz = tree.base.z - p.z;
       if (tree.trigger && dz > -1 && dz < t.treeLook) inWay.push_back(tree.base.x);

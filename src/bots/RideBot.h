@@ -92,6 +92,20 @@ class RideBot : public pl::Component {
     int best[2] = {0, 0};
   };
   std::vector<KickerTries> kickerTries_;
+  // A thing ahead worth riding through, with what it is worth (ChooseLine's
+  // plan; the lists are kept so a plan each frame allocates nothing).
+  struct Node {
+    float x, z, value, reach;
+    bool wanted = false;  // what the mission asks for: worth riding harder for
+    bool ramp = false;
+    bool air = false;  // high over the snow: only a jump off a kicker gets there
+    bool rail = false;  // met square on a few units before its start
+    float endX = x, endZ = z;  // where the rider is once past it: a rail's end
+    float flightEnd = 0;  // a kicker's or table's: the snow before this lies under its flight
+  };
+  std::vector<Node> nodes_;
+  std::vector<float> ahead_;  // the most each node leads on to
+  std::vector<float> inWay_;  // x of the trees ahead
   int kicker_ = -1;  // the kicker under the board, index into the course's ramps
   bool kickerPopped_ = false;
   int airKicker_ = -1;  // the kicker this jump left from
