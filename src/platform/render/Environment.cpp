@@ -25,14 +25,12 @@ void Environment::Configure(ComponentData& d) {
   std::string panorama;
   d.Read("skyPanorama", panorama);
   if (!panorama.empty()) {
-    s.skyPanorama = Texture::Load(panorama);
-    if (s.skyPanorama) {
-      s.skyPanorama->wrapMode = TextureWrap::Repeat;
-      // The panorama is never shown much smaller than it is (its band spans
-      // most of the screen's height), so it needs no mip levels: a pixel
-      // skips the choice of level and the picture keeps a third less memory.
-      s.skyPanorama->filterMode = TextureFilter::Bilinear;
-    }
+    // The panorama is never shown much smaller than it is (its band spans
+    // most of the screen's height), so it is loaded without mip levels: a
+    // pixel skips the choice of level and the picture keeps a third less
+    // memory.
+    s.skyPanorama = Texture::Load(panorama, TextureFilter::Bilinear);
+    if (s.skyPanorama) s.skyPanorama->wrapMode = TextureWrap::Repeat;
   }
   d.Read("skyPanoramaHeight", s.skyPanoramaHeight);
 }
