@@ -46,6 +46,10 @@ class RenderBackend {
   // The 3D scene's resolution as a share of the screen's (0.5..1); the
   // sprites stay at full resolution so text stays sharp.
   virtual void SetRenderScale(float) {}
+  // Whether the frame rate is set by how long a frame takes (no cap, or the
+  // cap's interval nearly used up) rather than by pacing: a backend may
+  // then spend some work in all on getting a frame done sooner.
+  virtual void SetFrameTimeBound(bool) {}
   // The finished frame as RGBA rows, top row first.
   virtual bool ReadPixels(std::vector<uint8_t>& rgba, int& width, int& height) = 0;
   // Puts a mesh on the GPU before its first draw, so one that keeps its

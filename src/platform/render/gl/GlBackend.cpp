@@ -64,6 +64,8 @@ bool GlBackend::Init(bool es, std::string* error) {
   spriteScreen_ = sprite_.Uniform("uScreen");
   spriteTexture_ = sprite_.Uniform("uTexture");
 
+  const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  cpuRasteriser_ = renderer && (std::strstr(renderer, "llvmpipe") || std::strstr(renderer, "softpipe"));
   GlMesh::SetMissingAttributes();
   glGenVertexArrays(1, &emptyVao_);
   glGenVertexArrays(1, &skyVao_);
@@ -367,7 +369,18 @@ void GlBackend::UseMaterial(const Material& m) {
 }
 
 void GlBackend::DrawItems(const std::vector<DrawItem>& items, bool transparent, RenderStats& stats) {
-  (void)transparent;
+  // A rasteriser on the CPU records a frame's draws on this thread while its
+  // own threads wait for a flush, and the frame ends with them filling every
+  // pixel. When the frame's time sets the rate, the opaque pass is flushed
+  // in four parts by triangles, so they fill the nearer parts' pixels while
+  // the farther ones are recorded. A paced frame goes whole: each part
+  // costs them a little more work. A GPU needs none of this (and a tiled
+  // phone GPU pays for each part in memory traffic).
+  const int parts = !transparent && cpuRasteriser_ && frameTimeBound_ ? 4 : 1;
+  long long total = 0, recorded = 0;
+  int flushed = 0;
+  if (parts > 1)
+    for (const DrawItem& item : items) total += item.mesh->triangleCount();
   for (size_t i = 0; i < items.size();) {
     // A run of equal mesh and material is one instanced call.
     size_t j = i + 1;
@@ -397,7 +410,13 @@ void GlBackend::DrawItems(const std::vector<DrawItem>& items, bool transparent, 
     instanceOffset_ += bytes;
     glDrawElementsInstanced(GL_TRIANGLES, gm.indexCount(), gm.indexType(), nullptr, static_cast<GLsizei>(count));
     ++stats.drawCalls;
-    stats.triangles += static_cast<long long>(gm.indexCount() / 3) * static_cast<long long>(count);
+    const long long triangles = static_cast<long long>(gm.indexCount() / 3) * static_cast<long long>(count);
+    stats.triangles += triangles;
+    recorded += triangles;
+    if (flushed + 1 < parts && recorded * parts >= total * (flushed + 1)) {
+      glFlush();
+      ++flushed;
+    }
     i = j;
   }
 }

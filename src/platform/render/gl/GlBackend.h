@@ -27,6 +27,7 @@ class GlBackend : public RenderBackend {
   void DrawSprites(const SpriteBatch& batch, RenderStats& stats) override;
   bool ReadPixels(std::vector<uint8_t>& rgba, int& width, int& height) override;
   void SetRenderScale(float scale) override;
+  void SetFrameTimeBound(bool bound) override { frameTimeBound_ = bound; }
   void Prepare(const Mesh& mesh) override;
   // Fills the whole screen with one colour (the frame shown while loading).
   void ClearScreenTo(int width, int height, const Color& c);
@@ -56,9 +57,8 @@ class GlBackend : public RenderBackend {
     GLint viewProj, texture, color, fog, fogColor, fogToBlack, eye;
   };
 
-  // The world's two programs: materials with a picture, and painted ones
-  // (vertex and material colour only), which skip the texture read.
-  // World programs: with and without a picture, lit (first two) and unlit.
+  // World programs: with a picture, and painted ones (vertex and material
+  // colour only, no texture read); lit (first two) and unlit.
   enum { kTextured, kPainted, kTexturedUnlit, kPaintedUnlit, kWorldPrograms };
   GlProgram world_[kWorldPrograms], sky_, particle_, sprite_;
   WorldUniforms wu_[kWorldPrograms]{};
@@ -91,6 +91,9 @@ class GlBackend : public RenderBackend {
   bool sceneBound_ = false;
   void BindScene();
   void ResolveScene();
+  // Mesa's llvmpipe: see DrawItems.
+  bool cpuRasteriser_ = false;
+  bool frameTimeBound_ = true;
   const Material* currentMaterial_ = nullptr;
   int blend_ = -2;
   int cull_ = -1;

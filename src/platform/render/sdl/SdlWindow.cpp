@@ -286,8 +286,15 @@ void SdlWindow::SaveScreenshot(DisplaySettings& display) {
 }
 
 void SdlWindow::EndFrame() {
-  workMs_.push_back(std::chrono::duration<float, std::milli>(Clock::now() - frameStart_).count());
+  const float work = std::chrono::duration<float, std::milli>(Clock::now() - frameStart_).count();
+  workMs_.push_back(work);
   const int fps = fpsCap_ >= 0 ? fpsCap_ : runtime_.clock().targetFrameRate();
+  // The frame's own time sets the rate with no cap, or once it takes over
+  // three quarters of the cap's interval (until it is back under half).
+  const float interval = fps > 0 ? 1000.0f / static_cast<float>(fps) : 0.0f;
+  if (fps <= 0 || work > 0.75f * interval) frameTimeBound_ = true;
+  else if (work < 0.5f * interval) frameTimeBound_ = false;
+  if (backend_) backend_->SetFrameTimeBound(frameTimeBound_);
   if (fps <= 0) return;
   const auto due = frameStart_ + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps));
   if (Clock::now() < due) std::this_thread::sleep_until(due);

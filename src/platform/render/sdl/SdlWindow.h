@@ -91,6 +91,7 @@ class SdlWindow : public Service {
   double firstFrameMs_ = -1;
   Clock::time_point loadStart_, loadShown_;
   std::vector<float> workMs_;   // start to end, before pacing
+  bool frameTimeBound_ = true;  // see EndFrame
   std::vector<uint8_t> lastFrame_;
   int lastFrameW_ = 0, lastFrameH_ = 0;
 };
