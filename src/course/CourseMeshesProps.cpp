@@ -261,7 +261,7 @@ void CourseMeshes::BuildTrees() {
     FixWinding(models[k].trunk);
   }
   // Far up the walls, where a tree is a few pixels tall, a conifer is one
-  // tall tier and no trunk.
+  // tall cone and no trunk.
   TreeModel far;
   far.crown = FarTier(0.28f, 0.85f, theme_, theme_.treeSnowAmount);
   for (auto& v : far.crown.vertices) v.y += 0.12f;

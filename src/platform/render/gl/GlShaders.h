@@ -9,12 +9,12 @@ struct GlShaders {
   // Meshes: instanced model matrices (attributes 4..7), one sun, ambient, fog.
   static const char* const kWorldVertex;
   static const char* const kWorldFragment;
-  // The same for materials with no picture: no texture read.
   // The world's vertex stage for a material with or without a picture, lit
-  // by the sun or not.
+  // by the sun or not (kWorldVertex with its defines).
   static std::string WorldVertex(bool picture, bool lit);
+  // The pixel stage for materials with no picture: no texture read.
   static const char* const kPaintedFragment;
-  // The sky gradient and its panorama band, on a full-screen triangle.
+  // The sky dome's colour ramp and its panorama band.
   static const char* const kSkyVertex;
   static const char* const kSkyFragment;
   // Particles: world-space billboards, unlit, fogged.
